@@ -1,0 +1,48 @@
+#include "app/toolkit.h"
+
+#include <exception>
+
+namespace tk {
+
+Form::~Form() = default;
+
+void Form::Load() {
+  if (window_) return;
+  window_ = toolkit_.BuildWindow(Definition(), *this);
+  Form_Load();
+}
+
+void Form::Show() {
+  Load();
+  window_->Show();
+}
+
+void Form::Unload() { window_.reset(); }
+
+Window& Form::window() {
+  if (!window_) throw ToolkitError("The window " + Definition().name + " is not loaded");
+  return *window_;
+}
+
+Control& Form::control(std::string_view name) { return window().FindControl(name); }
+
+void Form::OnClick(const std::string& control, std::function<void()> handler) {
+  clickHandlers_[control] = std::move(handler);
+}
+
+void Form::Clicked(const std::string& control) {
+  const auto handler = clickHandlers_.find(control);
+  if (handler == clickHandlers_.end()) return;
+  // No handler of the program catches errors: whatever escapes one ends the program, reported.
+  try {
+    handler->second();
+  } catch (const std::exception& error) {
+    toolkit_.ReportUnhandledError(error.what());
+  } catch (...) {
+    toolkit_.ReportUnhandledError("An unknown error occurred");
+  }
+}
+
+void Form::CloseRequested() { Unload(); }
+
+}  // namespace tk

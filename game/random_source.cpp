@@ -1,0 +1,35 @@
+#include "game/random_source.h"
+
+#include <chrono>
+#include <stdexcept>
+
+namespace game {
+
+void ClockRandomSource::SeedFromClock() {
+  // Nanosecond ticks differ between games started even in quick succession; folding the high
+  // half in keeps the seconds in play as well.
+  const auto ticks = static_cast<std::uint64_t>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
+  engine_.seed(seed);
+}
+
+float ClockRandomSource::Next() {
+  // The top 24 bits fill a float's mantissa exactly, so the result is uniform and never 1.
+  static_assert(std::mt19937::max() == 0xFFFFFFFFu);
+  return static_cast<float>(engine_() >> 8) * 0x1p-24f;
+}
+
+void ScriptedRandomSource::Append(std::initializer_list<float> values) {
+  values_.insert(values_.end(), values);
+}
+
+float ScriptedRandomSource::Next() {
+  if (position_ == values_.size()) {
+    if (!repeating_ || values_.empty()) throw std::logic_error("scripted random source ran dry");
+    position_ = 0;
+  }
+  return values_[position_++];
+}
+
+}  // namespace game

@@ -1,0 +1,146 @@
+#include "ui/frmSlots.h"
+
+#include <array>
+#include <utility>
+
+#include "game/turns.h"
+
+namespace ui {
+namespace {
+
+using tk::ControlDef;
+using tk::ControlKind;
+using tk::FontDef;
+using tk::TextAlign;
+
+const FontDef kWindowFont{"MS Sans Serif", 8.25, tk::kFontWeightRegular, tk::kCharsetAnsi};
+const FontDef kBoldFont{"MS Sans Serif", 8.25, tk::kFontWeightBold, tk::kCharsetAnsi};
+const FontDef kPayoutFont{"Arial", 8.25, tk::kFontWeightRegular, tk::kCharsetAnsi};
+
+// Pictures are decoded for the largest box that shows them.
+constexpr int kReelBoxTwips = 825;
+
+ControlDef Button(std::string name, tk::TwipsRect rect, std::string caption,
+                  std::optional<FontDef> font, int tabIndex) {
+  return {.name = std::move(name), .kind = ControlKind::PushButton, .rect = rect,
+          .caption = std::move(caption), .font = std::move(font), .tabIndex = tabIndex};
+}
+
+ControlDef Label(std::string name, std::string container, tk::TwipsRect rect, std::string caption,
+                 std::optional<FontDef> font, int tabIndex, TextAlign align) {
+  return {.name = std::move(name), .kind = ControlKind::Label, .container = std::move(container),
+          .rect = rect, .caption = std::move(caption), .font = std::move(font),
+          .tabIndex = tabIndex, .align = align};
+}
+
+ControlDef Frame(std::string name, tk::TwipsRect rect, std::string caption,
+                 std::optional<FontDef> font, int tabIndex) {
+  return {.name = std::move(name), .kind = ControlKind::Frame, .rect = rect,
+          .caption = std::move(caption), .font = std::move(font), .tabIndex = tabIndex};
+}
+
+ControlDef PictureBox(std::string name, std::string container, tk::TwipsRect rect,
+                      std::string picture = {}) {
+  const bool holdsPicture = !picture.empty();
+  return {.name = std::move(name), .kind = ControlKind::PictureBox,
+          .container = std::move(container), .rect = rect, .stretch = true,
+          .picture = std::move(picture), .pictureDisplayTwips = holdsPicture ? kReelBoxTwips : 0};
+}
+
+tk::FormDef MakeDefinition() {
+  tk::FormDef form;
+  form.name = "frmSlots";
+  form.caption = "Zarnel Slots v2";
+  form.border = tk::BorderStyle::FixedSingle;
+  form.minButton = true;
+  form.maxButton = false;
+  form.clientWidth = 4215;
+  form.clientHeight = 3975;
+  form.font = kWindowFont;
+  form.taskbarButton = true;
+  form.controls = {
+      Frame("fraImages", {120, 120, 3975, 1215}, "", std::nullopt, 3),
+      PictureBox("imgFirst", "fraImages", {120, 240, 825, 825}),
+      PictureBox("imgSecond", "fraImages", {1080, 240, 820, 820}),
+      PictureBox("imgThird", "fraImages", {2040, 240, 820, 820}),
+      PictureBox("imgFourth", "fraImages", {3000, 240, 820, 820}),
+      Button("cmdPull", {120, 1440, 3975, 375}, "Pull", kBoldFont, 0),
+      Button("cmdNewGame", {120, 1440, 3975, 375}, "New Game", kBoldFont, 6),
+      Label("lblThisTurn", "", {120, 1920, 3975, 255}, "You won __ tokens!", std::nullopt, 5,
+            TextAlign::Center),
+      Label("lblYourTokens", "", {120, 2280, 3975, 255}, "You have __ tokens remaining.",
+            std::nullopt, 4, TextAlign::Center),
+      Frame("fraPayouts", {120, 2640, 3975, 765}, "Payouts", kBoldFont, 7),
+      Label("lblFour", "fraPayouts", {120, 240, 3735, 255},
+            "Four of a Kind:" + std::string(42, ' ') + "20 Tokens", kPayoutFont, 8,
+            TextAlign::Left),
+      Label("lblThree", "fraPayouts", {120, 480, 3735, 255},
+            "Three of a Kind:" + std::string(40, ' ') + "10 Tokens", kPayoutFont, 9,
+            TextAlign::Left),
+      Button("cmdAbout", {120, 3600, 1815, 255}, "About", std::nullopt, 1),
+      Button("cmdExit", {2160, 3600, 1935, 255}, "Exit", std::nullopt, 2),
+      // The symbol holders lie below the client area, so they are never seen.
+      PictureBox("Image1", "", {120, 4920, 420, 420}, "symbol1"),
+      PictureBox("Image2", "", {600, 4920, 420, 420}, "symbol2"),
+      PictureBox("Image3", "", {1080, 4920, 420, 420}, "symbol3"),
+      PictureBox("Image4", "", {1560, 4920, 420, 420}, "symbol4"),
+  };
+  return form;
+}
+
+constexpr std::array<const char*, 4> kReelBoxes{"imgFirst", "imgSecond", "imgThird", "imgFourth"};
+constexpr std::array<const char*, 4> kHolders{"Image1", "Image2", "Image3", "Image4"};
+
+}  // namespace
+
+const tk::FormDef& frmSlots::WindowDefinition() {
+  static const tk::FormDef definition = MakeDefinition();
+  return definition;
+}
+
+frmSlots::frmSlots(tk::Toolkit& toolkit, game::RandomSource& random, ProgramIdentity identity)
+    : tk::Form(toolkit), random_(random), identity_(std::move(identity)) {
+  OnClick("cmdPull", [this] { cmdPull_Click(); });
+  OnClick("cmdNewGame", [this] { cmdNewGame_Click(); });
+  OnClick("cmdAbout", [this] { cmdAbout_Click(); });
+  OnClick("cmdExit", [this] { cmdExit_Click(); });
+}
+
+frmSlots::~frmSlots() = default;
+
+void frmSlots::Form_Load() { game::NewGame(state_, random_, *this); }
+
+void frmSlots::cmdPull_Click() { game::Pull(state_, random_, *this); }
+
+void frmSlots::cmdNewGame_Click() { Form_Load(); }
+
+void frmSlots::cmdAbout_Click() {
+  if (!about_) about_ = std::make_unique<frmAbout>(toolkit(), identity_);
+  about_->Show();
+}
+
+void frmSlots::cmdExit_Click() { toolkit().EndProgram(); }
+
+void frmSlots::SetThisTurnCaption(const std::string& text) {
+  control("lblThisTurn").SetCaption(text);
+}
+
+void frmSlots::SetYourTokensCaption(const std::string& text) {
+  control("lblYourTokens").SetCaption(text);
+}
+
+void frmSlots::SetPullVisible(bool visible) { control("cmdPull").SetVisible(visible); }
+
+void frmSlots::SetNewGameVisible(bool visible) { control("cmdNewGame").SetVisible(visible); }
+
+void frmSlots::ShowSymbol(std::int16_t reel, std::int16_t symbol) {
+  if (reel < 1 || reel > 4 || symbol < 1 || symbol > 4) return;
+  // The box shares the holder's picture object; nothing is decoded or copied here.
+  control(kReelBoxes[reel - 1]).SetPicture(control(kHolders[symbol - 1]).Picture());
+}
+
+void frmSlots::ClearReels() {
+  for (const char* box : kReelBoxes) control(box).SetPicture(nullptr);
+}
+
+}  // namespace ui

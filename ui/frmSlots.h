@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/toolkit.h"
+#include "game/game_state.h"
+#include "game/game_view.h"
+#include "game/random_source.h"
+#include "ui/frmAbout.h"
+#include "ui/program_identity.h"
+
+namespace ui {
+
+// The main window: the playing surface. It owns the game's state for its whole life.
+class frmSlots final : public tk::Form, private game::GameView {
+ public:
+  frmSlots(tk::Toolkit& toolkit, game::RandomSource& random, ProgramIdentity identity);
+  ~frmSlots() override;
+
+  static const tk::FormDef& WindowDefinition();
+
+  const game::GameState& state() const { return state_; }
+  game::GameState& state() { return state_; }
+  // The About window, once About has been clicked; null before.
+  frmAbout* about() const { return about_.get(); }
+
+  void Form_Load() override;
+  void cmdPull_Click();
+  void cmdNewGame_Click();
+  void cmdAbout_Click();
+  void cmdExit_Click();
+
+ private:
+  const tk::FormDef& Definition() const override { return WindowDefinition(); }
+
+  void SetThisTurnCaption(const std::string& text) override;
+  void SetYourTokensCaption(const std::string& text) override;
+  void SetPullVisible(bool visible) override;
+  void SetNewGameVisible(bool visible) override;
+  void ShowSymbol(std::int16_t reel, std::int16_t symbol) override;
+  void ClearReels() override;
+
+  game::RandomSource& random_;
+  ProgramIdentity identity_;
+  game::GameState state_;
+  std::unique_ptr<frmAbout> about_;
+};
+
+}  // namespace ui
