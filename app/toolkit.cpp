@@ -17,14 +17,18 @@ void Form::Show() {
   window_->Show();
 }
 
-void Form::Unload() { window_.reset(); }
+void Form::Unload() {
+  window_.reset();
+}
 
 Window& Form::window() {
   if (!window_) throw ToolkitError("The window " + Definition().name + " is not loaded");
   return *window_;
 }
 
-Control& Form::control(std::string_view name) { return window().FindControl(name); }
+Control& Form::control(std::string_view name) {
+  return window().FindControl(name);
+}
 
 void Form::OnClick(const std::string& control, std::function<void()> handler) {
   clickHandlers_[control] = std::move(handler);
@@ -43,6 +47,8 @@ void Form::Clicked(const std::string& control) {
   }
 }
 
-void Form::CloseRequested() { Unload(); }
+void Form::CloseRequested() {
+  Unload();
+}
 
 }  // namespace tk

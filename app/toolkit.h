@@ -65,11 +65,11 @@ struct ControlDef {
   std::string container{};  // empty: the window's client area; otherwise the name of a frame
   TwipsRect rect{};
   std::string caption{};
-  std::optional<FontDef> font{};    // empty: the window font
-  std::optional<int> tabIndex{};    // orders the focus; only push buttons ever take it
+  std::optional<FontDef> font{};  // empty: the window font
+  std::optional<int> tabIndex{};  // orders the focus; only push buttons ever take it
   TextAlign align = TextAlign::Left;
-  std::optional<Rgb> foreColor{};   // empty: the system's standard text colour
-  bool stretch = false;           // picture boxes: scale the picture to fill the box exactly
+  std::optional<Rgb> foreColor{};  // empty: the system's standard text colour
+  bool stretch = false;            // picture boxes: scale the picture to fill the box exactly
   // Picture boxes: an embedded picture decoded into the box when the window is built, sized for
   // display in boxes of up to `pictureDisplayTwips` square. Empty: the box starts with none.
   std::string picture{};

@@ -16,7 +16,9 @@ std::int16_t Narrow(int wide, const char* operation, std::int16_t a, std::int16_
 
 }  // namespace
 
-std::int16_t CheckedAdd(std::int16_t a, std::int16_t b) { return Narrow(int{a} + b, "+", a, b); }
+std::int16_t CheckedAdd(std::int16_t a, std::int16_t b) {
+  return Narrow(int{a} + b, "+", a, b);
+}
 
 std::int16_t CheckedSubtract(std::int16_t a, std::int16_t b) {
   return Narrow(int{a} - b, "-", a, b);

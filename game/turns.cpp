@@ -9,7 +9,9 @@ std::string BalanceText(std::int16_t tokens) {
   return "You have " + std::to_string(tokens) + " tokens remaining";
 }
 
-std::string WinText(std::int16_t payout) { return "You won " + std::to_string(payout) + " tokens!"; }
+std::string WinText(std::int16_t payout) {
+  return "You won " + std::to_string(payout) + " tokens!";
+}
 
 void NewGame(GameState& state, RandomSource& random, GameView& view) {
   random.SeedFromClock();
@@ -46,8 +48,8 @@ void Pull(GameState& state, RandomSource& random, GameView& view) {
   view.ShowSymbol(3, state.intThird);
   view.ShowSymbol(4, state.intFourth);
 
-  const std::int16_t payout = PayoutFor(state.intFirst, state.intSecond, state.intThird,
-                                        state.intFourth);
+  const std::int16_t payout =
+      PayoutFor(state.intFirst, state.intSecond, state.intThird, state.intFourth);
   if (payout != 0) {
     state.intThisTurn = payout;
     if (WinTextBeforeCredit(state, payout)) {

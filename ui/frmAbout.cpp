@@ -17,8 +17,12 @@ constexpr Rgb kWhite{255, 255, 255};
 
 ControlDef Label(std::string name, tk::TwipsRect rect, std::string caption, int tabIndex,
                  std::optional<Rgb> color) {
-  return {.name = std::move(name), .kind = ControlKind::Label, .rect = rect,
-          .caption = std::move(caption), .tabIndex = tabIndex, .foreColor = color};
+  return {.name = std::move(name),
+          .kind = ControlKind::Label,
+          .rect = rect,
+          .caption = std::move(caption),
+          .tabIndex = tabIndex,
+          .foreColor = color};
 }
 
 tk::FormDef MakeDefinition() {
@@ -44,8 +48,11 @@ tk::FormDef MakeDefinition() {
             "control, siezures, cancer, and in some rare cases, acute Inflammatory "
             "Demyelinating Polyradiculoneuropathy or death.",
             2, kBlack),
-      {.name = "cmdOK", .kind = ControlKind::PushButton, .rect = {120, 2400, 4105, 345},
-       .caption = "OK", .tabIndex = 0},
+      {.name = "cmdOK",
+       .kind = ControlKind::PushButton,
+       .rect = {120, 2400, 4105, 345},
+       .caption = "OK",
+       .tabIndex = 0},
   };
   // Two etched separators: a gray line with a white one a pixel below it.
   form.lines = {
@@ -73,11 +80,12 @@ void frmAbout::Form_Load() {
   window().SetCaption("About " + identity_.strTitle);
   control("lblVersion")
       .SetCaption("Version " + std::to_string(identity_.intMajor) + "." +
-                  std::to_string(identity_.intMinor) + "." +
-                  std::to_string(identity_.intRevision));
+                  std::to_string(identity_.intMinor) + "." + std::to_string(identity_.intRevision));
   control("lblTitle").SetCaption(identity_.strTitle);
 }
 
-void frmAbout::cmdOK_Click() { Unload(); }
+void frmAbout::cmdOK_Click() {
+  Unload();
+}
 
 }  // namespace ui

@@ -22,29 +22,46 @@ constexpr int kReelBoxTwips = 825;
 
 ControlDef Button(std::string name, tk::TwipsRect rect, std::string caption,
                   std::optional<FontDef> font, int tabIndex) {
-  return {.name = std::move(name), .kind = ControlKind::PushButton, .rect = rect,
-          .caption = std::move(caption), .font = std::move(font), .tabIndex = tabIndex};
+  return {.name = std::move(name),
+          .kind = ControlKind::PushButton,
+          .rect = rect,
+          .caption = std::move(caption),
+          .font = std::move(font),
+          .tabIndex = tabIndex};
 }
 
 ControlDef Label(std::string name, std::string container, tk::TwipsRect rect, std::string caption,
                  std::optional<FontDef> font, int tabIndex, TextAlign align) {
-  return {.name = std::move(name), .kind = ControlKind::Label, .container = std::move(container),
-          .rect = rect, .caption = std::move(caption), .font = std::move(font),
-          .tabIndex = tabIndex, .align = align};
+  return {.name = std::move(name),
+          .kind = ControlKind::Label,
+          .container = std::move(container),
+          .rect = rect,
+          .caption = std::move(caption),
+          .font = std::move(font),
+          .tabIndex = tabIndex,
+          .align = align};
 }
 
 ControlDef Frame(std::string name, tk::TwipsRect rect, std::string caption,
                  std::optional<FontDef> font, int tabIndex) {
-  return {.name = std::move(name), .kind = ControlKind::Frame, .rect = rect,
-          .caption = std::move(caption), .font = std::move(font), .tabIndex = tabIndex};
+  return {.name = std::move(name),
+          .kind = ControlKind::Frame,
+          .rect = rect,
+          .caption = std::move(caption),
+          .font = std::move(font),
+          .tabIndex = tabIndex};
 }
 
 ControlDef PictureBox(std::string name, std::string container, tk::TwipsRect rect,
                       std::string picture = {}) {
   const bool holdsPicture = !picture.empty();
-  return {.name = std::move(name), .kind = ControlKind::PictureBox,
-          .container = std::move(container), .rect = rect, .stretch = true,
-          .picture = std::move(picture), .pictureDisplayTwips = holdsPicture ? kReelBoxTwips : 0};
+  return {.name = std::move(name),
+          .kind = ControlKind::PictureBox,
+          .container = std::move(container),
+          .rect = rect,
+          .stretch = true,
+          .picture = std::move(picture),
+          .pictureDisplayTwips = holdsPicture ? kReelBoxTwips : 0};
 }
 
 tk::FormDef MakeDefinition() {
@@ -108,18 +125,26 @@ frmSlots::frmSlots(tk::Toolkit& toolkit, game::RandomSource& random, ProgramIden
 
 frmSlots::~frmSlots() = default;
 
-void frmSlots::Form_Load() { game::NewGame(state_, random_, *this); }
+void frmSlots::Form_Load() {
+  game::NewGame(state_, random_, *this);
+}
 
-void frmSlots::cmdPull_Click() { game::Pull(state_, random_, *this); }
+void frmSlots::cmdPull_Click() {
+  game::Pull(state_, random_, *this);
+}
 
-void frmSlots::cmdNewGame_Click() { Form_Load(); }
+void frmSlots::cmdNewGame_Click() {
+  Form_Load();
+}
 
 void frmSlots::cmdAbout_Click() {
   if (!about_) about_ = std::make_unique<frmAbout>(toolkit(), identity_);
   about_->Show();
 }
 
-void frmSlots::cmdExit_Click() { toolkit().EndProgram(); }
+void frmSlots::cmdExit_Click() {
+  toolkit().EndProgram();
+}
 
 void frmSlots::SetThisTurnCaption(const std::string& text) {
   control("lblThisTurn").SetCaption(text);
@@ -129,9 +154,13 @@ void frmSlots::SetYourTokensCaption(const std::string& text) {
   control("lblYourTokens").SetCaption(text);
 }
 
-void frmSlots::SetPullVisible(bool visible) { control("cmdPull").SetVisible(visible); }
+void frmSlots::SetPullVisible(bool visible) {
+  control("cmdPull").SetVisible(visible);
+}
 
-void frmSlots::SetNewGameVisible(bool visible) { control("cmdNewGame").SetVisible(visible); }
+void frmSlots::SetNewGameVisible(bool visible) {
+  control("cmdNewGame").SetVisible(visible);
+}
 
 void frmSlots::ShowSymbol(std::int16_t reel, std::int16_t symbol) {
   if (reel < 1 || reel > 4 || symbol < 1 || symbol > 4) return;
