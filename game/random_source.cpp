@@ -7,11 +7,11 @@ namespace game {
 
 void ClockRandomSource::SeedFromClock() {
   // Nanosecond ticks differ between games started even in quick succession; folding the high
-  // half in keeps the seconds in play as well.
+  // half in keeps the seconds in play as well. A plain 32-bit seed costs a fraction of what a
+  // seed_seq does, and a new game reseeds every time.
   const auto ticks = static_cast<std::uint64_t>(
       std::chrono::high_resolution_clock::now().time_since_epoch().count());
-  std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32)};
-  engine_.seed(seed);
+  engine_.seed(static_cast<std::uint32_t>(ticks ^ (ticks >> 32)));
 }
 
 float ClockRandomSource::Next() {

@@ -26,7 +26,8 @@ Symbol DrawSymbol(RandomSource& random) {
   // volatile keeps the compiler from moving the arithmetic to the other side of the status
   // tests; the float-to-double widening belongs inside them too (a signalling NaN faults there).
   volatile float x = random.Next();
-  std::feclearexcept(kTestedFaults);
+  // The flags are sticky and clearing them is costly, so only clear what is actually set.
+  if (std::fetestexcept(kTestedFaults) != 0) std::feclearexcept(kTestedFaults);
   volatile double widened = x;
   volatile double y = widened * 3.0 + 1.0;
   const int faults = std::fetestexcept(kTestedFaults);
