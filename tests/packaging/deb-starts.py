@@ -147,6 +147,11 @@ def main():
             env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime_dir)
             env.pop("QT_QPA_PLATFORM", None)  # the real X11 platform, as a user gets it
             env.pop("WAYLAND_DISPLAY", None)
+            # In a sanitizer build, leaks that system libraries keep until exit are not ours.
+            suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                        "third-party-leaks.supp")
+            env["LSAN_OPTIONS"] = ":".join(
+                filter(None, [env.get("LSAN_OPTIONS"), "suppressions=" + suppressions]))
             game = subprocess.Popen([program], env=env, cwd=unpacked)
             try:
                 check_window_and_close(game, display, env, wm_class)
