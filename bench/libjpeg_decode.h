@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+namespace bench {
+
+struct DecodedImage {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> bgra;  // width * height * 4 bytes, top row first
+};
+
+// The DCT scale M/8 (M = 1..8) that Qt's JPEG reader asks libjpeg-turbo for when a picture of
+// `pictureSize` pixels is read at `target` pixels: the smallest one that is not below the target.
+int DctScaleFor(int pictureSize, int target);
+
+// Decodes a complete JPEG file with libjpeg-turbo alone, scaled by scaleNum/8 in its inverse
+// DCT, straight into 32-bit BGRA: the least work any decoder built on it can do.
+DecodedImage DecodeWithLibjpeg(std::span<const unsigned char> jpeg, int scaleNum);
+
+}  // namespace bench

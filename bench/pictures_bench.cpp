@@ -1,0 +1,82 @@
+// The four symbol pictures decoded as the program decodes them when its main window is built,
+// beside libjpeg-turbo's own decode of the same embedded bytes at the same DCT scale: the floor.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/qt/qt_pictures.h"
+#include "app/qt/qt_toolkit.h"
+#include "app/toolkit.h"
+#include "bench/libjpeg_decode.h"
+#include "ui/frmSlots.h"
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+constexpr std::array<const char*, 4> kPictures{"symbol1", "symbol2", "symbol3", "symbol4"};
+constexpr int kPictureSize = 820;
+
+// The bytes that the executable carries, read back from its resources.
+std::array<Bytes, 4> EmbeddedPictures() {
+  std::array<Bytes, 4> pictures;
+  for (std::size_t i = 0; i < kPictures.size(); ++i) {
+    QFile file(tkqt::EmbeddedPicturePath(kPictures[i]));
+    if (!file.open(QIODevice::ReadOnly))
+      throw std::runtime_error("no embedded " + std::string(kPictures[i]));
+    const QByteArray bytes = file.readAll();
+    pictures[i].assign(bytes.begin(), bytes.end());
+  }
+  return pictures;
+}
+
+// What the main window's definition asks of its pictures: the box size they are decoded for.
+int DisplayTwips() {
+  for (const tk::ControlDef& control : ui::frmSlots::WindowDefinition().controls) {
+    if (!control.picture.empty()) return control.pictureDisplayTwips;
+  }
+  throw std::logic_error("the main window holds no picture");
+}
+
+// The side in pixels that the toolkit decodes for, on this screen.
+int DisplayPixels() {
+  return static_cast<int>(std::ceil(tk::TwipsToPixels(DisplayTwips()) * qApp->devicePixelRatio()));
+}
+
+void BM_DecodePictures(benchmark::State& state) {
+  tkqt::QtToolkit toolkit;
+  const int twips = DisplayTwips();
+  for (auto _ : state) {
+    for (const char* name : kPictures) {
+      tk::PictureRef picture = toolkit.DecodePicture(name, twips);
+      benchmark::DoNotOptimize(picture.get());
+    }
+  }
+  const auto picture = toolkit.DecodePicture(kPictures[0], twips);
+  const QPixmap& pixmap = dynamic_cast<const tkqt::QtPicture&>(*picture).pixmap();
+  state.SetLabel(std::to_string(pixmap.width()) + "x" + std::to_string(pixmap.height()));
+}
+BENCHMARK(BM_DecodePictures)->Unit(benchmark::kMillisecond);
+
+void BM_DecodeLibjpegTurbo(benchmark::State& state) {
+  const std::array<Bytes, 4> pictures = EmbeddedPictures();
+  const int scale = bench::DctScaleFor(kPictureSize, DisplayPixels());
+  for (auto _ : state) {
+    for (const Bytes& jpeg : pictures) {
+      bench::DecodedImage image = bench::DecodeWithLibjpeg(jpeg, scale);
+      benchmark::DoNotOptimize(image.bgra.data());
+    }
+  }
+  const bench::DecodedImage sample = bench::DecodeWithLibjpeg(pictures[0], scale);
+  state.SetLabel(std::to_string(scale) + "/8 scale, " + std::to_string(sample.width) + "x" +
+                 std::to_string(sample.height));
+}
+BENCHMARK(BM_DecodeLibjpegTurbo)->Unit(benchmark::kMillisecond);
+
+}  // namespace
