@@ -1,0 +1,63 @@
+#include "app/qt/qt_control.h"
+
+#include <QPushButton>
+
+#include "app/qt/qt_widgets.h"
+
+namespace tkqt {
+
+QString WithoutAccessKeys(const std::string& caption) {
+  return QString::fromStdString(caption).replace(u'&', QStringLiteral("&&"));
+}
+
+QWidget& QtControl::Alive() const {
+  if (!widget_) throw tk::ToolkitError("The control's window is gone");
+  return *widget_;
+}
+
+void QtControl::SetCaption(const std::string& text) {
+  QWidget& widget = Alive();
+  switch (kind_) {
+    case tk::ControlKind::PushButton:
+      static_cast<QPushButton&>(widget).setText(WithoutAccessKeys(text));
+      break;
+    case tk::ControlKind::Label:
+      static_cast<CaptionLabel&>(widget).SetCaption(QString::fromStdString(text));
+      break;
+    case tk::ControlKind::Frame:
+      static_cast<FrameWidget&>(widget).SetCaption(QString::fromStdString(text));
+      break;
+    case tk::ControlKind::PictureBox:
+      throw tk::ToolkitError("A picture box has no caption");
+  }
+  caption_ = text;
+}
+
+void QtControl::SetVisible(bool visible) {
+  Alive().setVisible(visible);
+  visible_ = visible;
+}
+
+bool QtControl::Visible() const {
+  Alive();
+  return visible_;
+}
+
+void QtControl::SetPicture(tk::PictureRef picture) {
+  if (kind_ != tk::ControlKind::PictureBox)
+    throw tk::ToolkitError("Only a picture box shows pictures");
+  static_cast<PictureBoxWidget&>(Alive()).SetPicture(std::move(picture));
+}
+
+tk::PictureRef QtControl::Picture() const {
+  if (kind_ != tk::ControlKind::PictureBox)
+    throw tk::ToolkitError("Only a picture box shows pictures");
+  return static_cast<const PictureBoxWidget&>(Alive()).picture();
+}
+
+bool QtControl::HasFocus() const {
+  const QWidget& widget = Alive();
+  return widget.window()->focusWidget() == &widget;
+}
+
+}  // namespace tkqt

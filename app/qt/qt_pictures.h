@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <string_view>
+
+#include "app/toolkit.h"
+
+namespace tkqt {
+
+// A decoded picture: one QPixmap, shared by every box that shows it.
+class QtPicture final : public tk::Picture {
+ public:
+  explicit QtPicture(QPixmap pixmap) : pixmap_(std::move(pixmap)) {}
+  const QPixmap& pixmap() const { return pixmap_; }
+
+ private:
+  QPixmap pixmap_;
+};
+
+// Where a picture named in a window definition ("symbol1") lies in the executable's resources.
+QString EmbeddedPicturePath(std::string_view name);
+
+// Decodes an embedded picture with Qt's JPEG plugin. With a valid size the decoder scales
+// while it decodes (libjpeg's DCT scaling), which is cheaper than decoding in full and
+// scaling after. ToolkitError when the picture is missing or cannot be decoded.
+QImage DecodeEmbeddedPicture(std::string_view name, QSize size = {});
+
+}  // namespace tkqt

@@ -1,0 +1,82 @@
+#include "app/qt/qt_toolkit.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPixmap>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/qt/qt_fonts.h"
+#include "app/qt/qt_window.h"
+
+namespace tkqt {
+
+QtToolkit::QtToolkit() : style_(std::make_unique<ControlStyle>()) {
+  RegisterWindowFaces();
+  // The program ends when its last loaded window is unloaded, which this toolkit counts;
+  // a window that is merely hidden (EndProgram, a message box) must not end it on the side.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+QtToolkit::~QtToolkit() {
+  // Unloaded windows wait for deletion in the event queue and still use the style.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+std::unique_ptr<tk::Window> QtToolkit::BuildWindow(const tk::FormDef& definition,
+                                                   tk::WindowEvents& events) {
+  return std::make_unique<QtWindow>(*this, definition, events);
+}
+
+int QtToolkit::Run() {
+  if (ended_ || windows_.empty()) return 0;
+  QEventLoop loop;
+  loop_ = &loop;
+  const int status = loop.exec();
+  loop_ = nullptr;
+  return status;
+}
+
+void QtToolkit::EndProgram() {
+  ended_ = true;
+  for (QtWindow* window : windows_) window->Hide();
+  if (loop_) loop_->exit(0);
+}
+
+void QtToolkit::ReportUnhandledError(const std::string& message) {
+  ended_ = true;
+  QMessageBox box(
+      QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+      QStringLiteral("An unexpected error ended the game.\n\n") + QString::fromStdString(message),
+      QMessageBox::Ok);
+  box.exec();
+  // Straight out: the handler that failed is still on the stack, half done, so no destructor
+  // or exit handler of the program may run.
+  std::fflush(nullptr);
+  std::_Exit(1);
+}
+
+tk::PictureRef QtToolkit::DecodePicture(const std::string& name, int displayTwips) {
+  QSize size;
+  if (displayTwips > 0) {
+    // Decoded for the screen's real density, so that the boxes draw it nearly one to one.
+    const int side =
+        static_cast<int>(std::ceil(tk::TwipsToPixels(displayTwips) * qApp->devicePixelRatio()));
+    size = QSize(side, side);
+  }
+  QPixmap pixmap = QPixmap::fromImage(DecodeEmbeddedPicture(name, size));
+  ++picturesDecoded_;
+  return std::make_shared<const QtPicture>(std::move(pixmap));
+}
+
+void QtToolkit::WindowLoaded(QtWindow& window) {
+  windows_.insert(&window);
+}
+
+void QtToolkit::WindowUnloaded(QtWindow& window) {
+  windows_.erase(&window);
+  if (windows_.empty() && loop_) loop_->exit(0);
+}
+
+}  // namespace tkqt

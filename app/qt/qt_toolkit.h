@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QEventLoop>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/qt/qt_pictures.h"
+#include "app/qt/qt_style.h"
+#include "app/toolkit.h"
+
+namespace tkqt {
+
+class QtWindow;
+
+// The toolkit on Qt 6 Widgets. Needs a QApplication for its whole life; the windows it builds
+// must be unloaded before it goes.
+class QtToolkit final : public tk::Toolkit {
+ public:
+  QtToolkit();
+  ~QtToolkit() override;
+  QtToolkit(const QtToolkit&) = delete;
+  QtToolkit& operator=(const QtToolkit&) = delete;
+
+  std::unique_ptr<tk::Window> BuildWindow(const tk::FormDef& definition,
+                                          tk::WindowEvents& events) override;
+  // Returns 0 at once when the program has already ended or no window is loaded.
+  int Run() override;
+  void EndProgram() override;
+  // A critical message box titled with the application's name, then exit status 1.
+  [[noreturn]] void ReportUnhandledError(const std::string& message) override;
+
+  // How many pictures have been decoded since the toolkit was made.
+  int picturesDecoded() const { return picturesDecoded_; }
+  // After EndProgram or an unhandled error: nothing reaches the program's handlers any more.
+  bool ended() const { return ended_; }
+
+  // For the windows of this backend.
+  ControlStyle& style() { return *style_; }
+  tk::PictureRef DecodePicture(const std::string& name, int displayTwips);
+  void WindowLoaded(QtWindow& window);
+  void WindowUnloaded(QtWindow& window);
+
+ private:
+  std::unique_ptr<ControlStyle> style_;
+  std::set<QtWindow*> windows_;
+  QEventLoop* loop_ = nullptr;
+  int picturesDecoded_ = 0;
+  bool ended_ = false;
+};
+
+}  // namespace tkqt

@@ -1,0 +1,117 @@
+#include "app/qt/qt_widgets.h"
+
+#include <qdrawutil.h>
+#include <QFontMetricsF>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyle>
+#include <cmath>
+#include <utility>
+
+#include "app/qt/qt_pictures.h"
+
+namespace tkqt {
+
+PictureBoxWidget::PictureBoxWidget(QWidget* parent, bool stretch)
+    : QWidget(parent), stretch_(stretch) {
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureBoxWidget::SetPicture(tk::PictureRef picture) {
+  const auto* shown = dynamic_cast<const QtPicture*>(picture.get());
+  if (picture && !shown)
+    throw tk::ToolkitError("A picture box shows only pictures of this toolkit");
+  picture_ = std::move(picture);
+  shown_ = shown;
+  update();
+}
+
+void PictureBoxWidget::paintEvent(QPaintEvent* /*event*/) {
+  if (!shown_) return;  // the container shows through
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (stretch_) {
+    painter.drawPixmap(rect(), shown_->pixmap());
+  } else {
+    painter.drawPixmap(0, 0, shown_->pixmap());
+  }
+}
+
+namespace {
+// The caption's place on the border, as Windows has it: a few pixels in, with a gap either side.
+constexpr int kCaptionLeft = 8;
+constexpr int kCaptionGap = 2;
+}  // namespace
+
+FrameWidget::FrameWidget(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void FrameWidget::SetCaption(const QString& text) {
+  caption_ = text;
+  update();
+}
+
+QRect FrameWidget::CaptionRect() const {
+  if (caption_.isEmpty()) return {};
+  const QFontMetrics metrics(font());
+  // One pixel more for bold drawn twice a pixel apart.
+  return {kCaptionLeft, 0, metrics.horizontalAdvance(caption_) + 1 + 2 * kCaptionGap,
+          metrics.height()};
+}
+
+void FrameWidget::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  // An etched groove in the palette's shades; styles' own group-box frames keep room for a
+  // title above them, which the layout does not leave.
+  qDrawShadeRect(&painter, rect().adjusted(0, QFontMetrics(font()).height() / 2 - 1, 0, 0),
+                 palette(), /*sunken=*/true, /*lineWidth=*/1, /*midLineWidth=*/0);
+  const QRect caption = CaptionRect();
+  if (caption.isEmpty()) return;
+  painter.fillRect(caption, palette().window());
+  style()->drawItemText(&painter, caption, Qt::AlignCenter, palette(), isEnabled(), caption_,
+                        QPalette::WindowText);
+}
+
+CaptionLabel::CaptionLabel(QWidget* parent, tk::TextAlign align) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignTop | (align == tk::TextAlign::Center ? Qt::AlignHCenter : Qt::AlignLeft));
+  setFocusPolicy(Qt::NoFocus);
+  setWordWrap(true);
+}
+
+void CaptionLabel::SetCaption(const QString& text) {
+  setText(text);
+  Fit();
+}
+
+void CaptionLabel::Fit() {
+  QFont natural = font();
+  natural.setWordSpacing(0);
+  const QFontMetricsF metrics(natural);
+  const QString& caption = text();
+  const qreal width = contentsRect().width();
+  const qreal naturalWidth = metrics.horizontalAdvance(caption);
+  const qreal overflow = naturalWidth - width;
+  const auto spaces = caption.count(u' ');
+  QFont drawn = natural;
+  squeezed_ = false;
+  if (overflow > 0 && spaces > 0 && !caption.contains(u'\n') &&
+      overflow <= spaces * metrics.horizontalAdvance(u' ') / 2) {
+    // The text engine adds word spacing once per gap between words, not per space; measure
+    // how often it applies, then take whole 1/64 pixels (its unit) so the line comes out no
+    // wider than the label.
+    QFont probe = natural;
+    probe.setWordSpacing(-1);
+    const qreal gaps = naturalWidth - QFontMetricsF(probe).horizontalAdvance(caption);
+    if (gaps > 0) {
+      drawn.setWordSpacing(-std::ceil(overflow / gaps * 64) / 64);
+      squeezed_ = QFontMetricsF(drawn).horizontalAdvance(caption) <= width;
+    }
+  }
+  if (!squeezed_) drawn = natural;
+  setFont(drawn);
+  setWordWrap(!squeezed_);
+}
+
+}  // namespace tkqt

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+#include "app/toolkit.h"
+
+namespace tkqt {
+
+class QtPicture;
+
+// A picture box: no border, no focus; draws its picture or nothing. With stretching it scales
+// the picture to fill the box exactly and never changes its own size.
+class PictureBoxWidget final : public QWidget {
+ public:
+  PictureBoxWidget(QWidget* parent, bool stretch);
+
+  // A null reference empties the box; anything but a QtPicture is a ToolkitError.
+  void SetPicture(tk::PictureRef picture);
+  const tk::PictureRef& picture() const { return picture_; }
+  // What the box draws, or null.
+  const QtPicture* shownPicture() const { return shown_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool stretch_;
+  tk::PictureRef picture_;
+  const QtPicture* shown_ = nullptr;
+};
+
+// A frame: a border around its controls, with its caption on the top edge or none. The border
+// runs through the middle of the first text line, caption or not, as Windows draws group boxes,
+// so that controls placed a text line below the frame's top lie inside it.
+class FrameWidget final : public QWidget {
+ public:
+  explicit FrameWidget(QWidget* parent);
+
+  void SetCaption(const QString& text);
+  const QString& caption() const { return caption_; }
+  // Where the caption is drawn, in the frame's coordinates; empty without a caption.
+  QRect CaptionRect() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QString caption_;
+};
+
+// A label of fixed size: text from the top, left-aligned or centred, wrapped at word
+// boundaries, cut off below. A one-line text that overflows its width by less than its spaces
+// can give up (padding that lines up columns in the face that the layout was made for) stays
+// on one line with its spaces drawn narrower, instead of wrapping the end out of sight.
+class CaptionLabel final : public QLabel {
+ public:
+  CaptionLabel(QWidget* parent, tk::TextAlign align);
+
+  void SetCaption(const QString& text);
+  // True while the text is drawn on one line with narrowed spaces.
+  bool squeezed() const { return squeezed_; }
+
+ private:
+  void Fit();
+
+  bool squeezed_ = false;
+};
+
+}  // namespace tkqt

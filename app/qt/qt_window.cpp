@@ -1,0 +1,268 @@
+#include "app/qt/qt_window.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <algorithm>
+#include <utility>
+
+#include "app/qt/qt_fonts.h"
+#include "app/qt/qt_toolkit.h"
+#include "app/qt/qt_widgets.h"
+
+namespace tkqt {
+namespace {
+
+int Px(int twips) {
+  return tk::TwipsToPixels(twips);
+}
+
+QRect PxRect(const tk::TwipsRect& rect) {
+  return {Px(rect.left), Px(rect.top), Px(rect.width), Px(rect.height)};
+}
+
+QColor ToQColor(const tk::Rgb& rgb) {
+  return {rgb.red, rgb.green, rgb.blue};
+}
+
+// A title bar with the system menu and a close box; a fixed single border may add minimise
+// and maximise buttons, a fixed dialog border has neither. No parent: no owner.
+Qt::WindowFlags FlagsFor(const tk::FormDef& definition) {
+  Qt::WindowFlags flags = (definition.taskbarButton ? Qt::Window : Qt::Tool) |
+                          Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint;
+  if (definition.border == tk::BorderStyle::FixedSingle) {
+    if (definition.minButton) flags |= Qt::WindowMinimizeButtonHint;
+    if (definition.maxButton) flags |= Qt::WindowMaximizeButtonHint;
+  }
+  return flags;
+}
+
+std::vector<SurfaceLine> LinesOf(const tk::FormDef& definition) {
+  std::vector<SurfaceLine> lines;
+  for (const tk::LineDef& line : definition.lines) {
+    lines.push_back({{Px(line.x1), Px(line.y1)},
+                     {Px(line.x2), Px(line.y2)},
+                     ToQColor(line.color),
+                     line.widthPixels});
+  }
+  return lines;
+}
+
+bool Press(QPushButton* button) {
+  if (!button || !button->isVisible() || !button->isEnabled()) return false;
+  button->click();
+  return true;
+}
+
+}  // namespace
+
+WindowSurface::WindowSurface(Qt::WindowFlags flags, std::vector<SurfaceLine> lines)
+    : QWidget(nullptr, flags), lines_(std::move(lines)) {}
+
+void WindowSurface::SetFocusOrder(std::vector<QPushButton*> buttons) {
+  for (std::size_t i = 0; i + 1 < buttons.size(); ++i) {
+    QWidget::setTabOrder(buttons[i], buttons[i + 1]);
+  }
+  // A button that hides under the focus hands it on along this chain: Qt moves the focus off
+  // a hidden widget itself, in active and inactive windows alike.
+  focusOrder_.assign(buttons.begin(), buttons.end());
+}
+
+void WindowSurface::FocusFirstButton() {
+  for (const QPointer<QPushButton>& button : focusOrder_) {
+    if (button && !button->isHidden() && button->isEnabled()) {
+      button->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+}
+
+void WindowSurface::paintEvent(QPaintEvent* /*event*/) {
+  if (lines_.empty()) return;
+  QPainter painter(this);
+  for (const SurfaceLine& line : lines_) {
+    painter.setPen(QPen(line.color, line.width, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(line.from, line.to);
+  }
+}
+
+void WindowSurface::keyPressEvent(QKeyEvent* event) {
+  // Only keys that no button took arrive here: a focused button presses itself on Enter.
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (Press(defaultButton_)) return;
+      break;
+    case Qt::Key_Escape:
+      if (Press(cancelButton_)) return;
+      break;
+    default:
+      break;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void WindowSurface::closeEvent(QCloseEvent* event) {
+  // The window goes by being unloaded, not by Qt's close.
+  event->ignore();
+  const std::function<void()> handler = closeRequested_;  // the unload clears the member
+  if (handler) handler();
+}
+
+QtWindow::QtWindow(QtToolkit& toolkit, const tk::FormDef& definition, tk::WindowEvents& events)
+    : toolkit_(toolkit), events_(events) {
+  surface_ = new WindowSurface(FlagsFor(definition), LinesOf(definition));
+  try {
+    Build(definition);
+  } catch (...) {
+    delete surface_;
+    throw;
+  }
+  surface_->OnCloseRequested([this] {
+    if (!toolkit_.ended()) events_.CloseRequested();
+  });
+  toolkit_.WindowLoaded(*this);
+}
+
+QtWindow::~QtWindow() {
+  for (const QMetaObject::Connection& click : clicks_) QObject::disconnect(click);
+  if (surface_) {
+    surface_->OnCloseRequested({});
+    surface_->hide();
+    surface_->deleteLater();
+  }
+  toolkit_.WindowUnloaded(*this);
+}
+
+void QtWindow::Build(const tk::FormDef& definition) {
+  surface_->setObjectName(QString::fromStdString(definition.name));
+  surface_->setFont(ToQFont(definition.font));
+  const QSize client(Px(definition.clientWidth), Px(definition.clientHeight));
+  surface_->setFixedSize(client);
+  if (definition.screenPosition) {
+    // The client area's corner, not the frame's.
+    surface_->setGeometry(QRect(
+        QPoint(Px(definition.screenPosition->left), Px(definition.screenPosition->top)), client));
+  }
+  SetCaption(definition.caption);
+
+  std::vector<std::pair<int, QPushButton*>> tabOrder;
+  for (const tk::ControlDef& control : definition.controls) {
+    if (controls_.contains(control.name)) {
+      throw tk::ToolkitError("Two controls are named " + control.name);
+    }
+    QWidget* parent = surface_;
+    if (!control.container.empty()) {
+      const auto frame = controls_.find(control.container);
+      if (frame == controls_.end() || frame->second->kind() != tk::ControlKind::Frame) {
+        throw tk::ToolkitError("The container of " + control.name +
+                               " is not a frame defined before it");
+      }
+      parent = frame->second->widget();
+    }
+    QWidget* widget = CreateWidget(control, parent);
+    auto made = std::make_unique<QtControl>(control.kind, widget);
+    if (control.kind == tk::ControlKind::PictureBox) {
+      if (!control.picture.empty()) {
+        made->SetPicture(toolkit_.DecodePicture(control.picture, control.pictureDisplayTwips));
+      }
+    } else {
+      if (!control.picture.empty()) throw tk::ToolkitError(control.name + " cannot hold a picture");
+      made->SetCaption(control.caption);
+    }
+    if (auto* button = qobject_cast<QPushButton*>(widget); button && control.tabIndex) {
+      tabOrder.emplace_back(*control.tabIndex, button);
+    }
+    controls_.emplace(control.name, std::move(made));
+  }
+
+  std::stable_sort(tabOrder.begin(), tabOrder.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<QPushButton*> focusOrder;
+  for (const auto& [index, button] : tabOrder) focusOrder.push_back(button);
+  surface_->SetFocusOrder(std::move(focusOrder));
+
+  const auto button = [this](const std::string& name) -> QPushButton* {
+    if (name.empty()) return nullptr;
+    auto* found = qobject_cast<QPushButton*>(static_cast<QtControl&>(FindControl(name)).widget());
+    if (!found) throw tk::ToolkitError(name + " is not a push button");
+    return found;
+  };
+  surface_->SetDefaultButton(button(definition.defaultButton));
+  surface_->SetCancelButton(button(definition.cancelButton));
+}
+
+QWidget* QtWindow::CreateWidget(const tk::ControlDef& control, QWidget* parent) {
+  QWidget* widget = nullptr;
+  switch (control.kind) {
+    case tk::ControlKind::PushButton: {
+      auto* button = new QPushButton(parent);
+      // Enter presses the focused button, as Space does; a plain widget needs it said.
+      button->setAutoDefault(true);
+      button->setFocusPolicy(control.tabIndex ? Qt::StrongFocus : Qt::NoFocus);
+      const std::string name = control.name;
+      clicks_.push_back(QObject::connect(button, &QAbstractButton::clicked, surface_, [this, name] {
+        if (toolkit_.ended()) return;
+        const std::string clicked = name;  // the handler may unload this window
+        events_.Clicked(clicked);
+      }));
+      widget = button;
+      break;
+    }
+    case tk::ControlKind::Label:
+      widget = new CaptionLabel(parent, control.align);
+      break;
+    case tk::ControlKind::Frame:
+      widget = new FrameWidget(parent);
+      break;
+    case tk::ControlKind::PictureBox:
+      widget = new PictureBoxWidget(parent, control.stretch);
+      break;
+  }
+  widget->setObjectName(QString::fromStdString(control.name));
+  widget->setStyle(&toolkit_.style());
+  // A control without a font of its own has the window's, also inside a frame with another.
+  widget->setFont(control.font ? ToQFont(*control.font) : surface_->font());
+  if (control.foreColor) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(*control.foreColor));
+    widget->setPalette(palette);
+  }
+  widget->setGeometry(PxRect(control.rect));
+  return widget;
+}
+
+tk::Control& QtWindow::FindControl(std::string_view name) {
+  const auto found = controls_.find(name);
+  if (found == controls_.end()) {
+    throw tk::ToolkitError("The window has no control named " + std::string(name));
+  }
+  return *found->second;
+}
+
+void QtWindow::SetCaption(const std::string& text) {
+  surface_->setWindowTitle(QString::fromStdString(text));
+  caption_ = text;
+}
+
+void QtWindow::Show() {
+  surface_->show();
+  if (!shown_) {
+    shown_ = true;
+    surface_->FocusFirstButton();
+  } else {
+    surface_->raise();  // a new window opens on top; a shown one is brought there
+  }
+  surface_->activateWindow();
+}
+
+bool QtWindow::Visible() const {
+  return surface_ && surface_->isVisible();
+}
+
+void QtWindow::Hide() {
+  if (surface_) surface_->hide();
+}
+
+}  // namespace tkqt

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/qt/qt_control.h"
+#include "app/toolkit.h"
+
+namespace tkqt {
+
+class QtToolkit;
+
+// A straight line on the window's surface, in pixels.
+struct SurfaceLine {
+  QPoint from;
+  QPoint to;
+  QColor color;
+  int width = 1;
+};
+
+// The top-level widget of a window: its client area. It draws the window's lines, turns Enter
+// and Esc that no button took into the default and cancel buttons, and hands the frame's close
+// command to the window.
+class WindowSurface final : public QWidget {
+ public:
+  WindowSurface(Qt::WindowFlags flags, std::vector<SurfaceLine> lines);
+
+  void SetDefaultButton(QPushButton* button) { defaultButton_ = button; }
+  void SetCancelButton(QPushButton* button) { cancelButton_ = button; }
+  // The buttons by tab index; the first visible one gets the focus when the window first shows.
+  void SetFocusOrder(std::vector<QPushButton*> buttons);
+  void FocusFirstButton();
+  // Called instead of closing; empty once the window is unloaded.
+  void OnCloseRequested(std::function<void()> handler) { closeRequested_ = std::move(handler); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  std::vector<SurfaceLine> lines_;
+  QPointer<QPushButton> defaultButton_;
+  QPointer<QPushButton> cancelButton_;
+  std::vector<QPointer<QPushButton>> focusOrder_;
+  std::function<void()> closeRequested_;
+};
+
+// A window from its building to its unloading. Unloading may happen inside one of the
+// window's own callbacks (OK unloads its window; the close box asks for the unload), so the
+// widgets are hidden at once, cut off from the program, and deleted once control is back in
+// the event loop.
+class QtWindow final : public tk::Window {
+ public:
+  QtWindow(QtToolkit& toolkit, const tk::FormDef& definition, tk::WindowEvents& events);
+  ~QtWindow() override;
+  QtWindow(const QtWindow&) = delete;
+  QtWindow& operator=(const QtWindow&) = delete;
+
+  tk::Control& FindControl(std::string_view name) override;
+  void SetCaption(const std::string& text) override;
+  std::string Caption() const override { return caption_; }
+  void Show() override;
+  bool Visible() const override;
+
+  // The top-level widget (objectName: the form's name), for the toolkit and the tests.
+  QWidget* widget() const { return surface_; }
+  void Hide();
+
+ private:
+  void Build(const tk::FormDef& definition);
+  QWidget* CreateWidget(const tk::ControlDef& definition, QWidget* parent);
+
+  QtToolkit& toolkit_;
+  tk::WindowEvents& events_;
+  QPointer<WindowSurface> surface_;
+  std::map<std::string, std::unique_ptr<QtControl>, std::less<>> controls_;
+  std::vector<QMetaObject::Connection> clicks_;
+  std::string caption_;
+  bool shown_ = false;
+};
+
+}  // namespace tkqt

@@ -1,0 +1,112 @@
+// Keyboard focus and keys on the main window: Tab passes over hidden buttons, the focus never
+// stays on a hidden one, Space and Enter press the focused button, Esc presses none.
+#include <string>
+#include <vector>
+
+#include "tests/ui/main_window_fixture.h"
+
+namespace uitest {
+namespace {
+
+class FocusTest : public MainWindowTest {
+ protected:
+  std::vector<std::string> TabCycle(int presses) {
+    std::vector<std::string> seen{driver_.Focused(window_)};
+    for (int i = 0; i < presses; ++i) {
+      driver_.Press(window_, Key::Tab);
+      seen.push_back(driver_.Focused(window_));
+    }
+    return seen;
+  }
+
+  void FocusOn(const std::string& button) {
+    for (int i = 0; i < 8 && driver_.Focused(window_) != button; ++i) {
+      driver_.Press(window_, Key::Tab);
+    }
+    ASSERT_EQ(driver_.Focused(window_), button);
+  }
+
+  // Spends the last tokens with a losing pull pressed by the keyboard on the focused Pull.
+  void EndTheGame() {
+    window_.state().intTokens = 5;
+    Draw({1, 2, 3, 4});
+    ASSERT_EQ(driver_.Focused(window_), "cmdPull");
+    driver_.Press(window_, Key::Enter);
+    ASSERT_TRUE(NewGameOffered());
+  }
+};
+
+TEST_F(FocusTest, TabCyclesTheVisibleButtonsWhilePlaying) {
+  EXPECT_EQ(TabCycle(3), (std::vector<std::string>{"cmdPull", "cmdAbout", "cmdExit", "cmdPull"}));
+}
+
+TEST_F(FocusTest, HidingTheFocusedButtonMovesTheFocusOnAndTabSkipsIt) {
+  EndTheGame();
+  // Pull hid under the focus; the next visible button in the order has it now.
+  EXPECT_EQ(driver_.Focused(window_), "cmdAbout");
+  EXPECT_EQ(TabCycle(3),
+            (std::vector<std::string>{"cmdAbout", "cmdExit", "cmdNewGame", "cmdAbout"}));
+
+  // New Game hides under the focus as the new game starts.
+  FocusOn("cmdNewGame");
+  driver_.Press(window_, Key::Space);
+  ASSERT_TRUE(PullOffered());
+  const std::string focused = driver_.Focused(window_);
+  EXPECT_NE(focused, "");
+  EXPECT_NE(focused, "cmdNewGame");
+  EXPECT_TRUE(driver_.Shown(window_, focused));
+}
+
+// Qt itself moves the focus off a button that hides, also in a window that is not active;
+// the window then comes back with the focus on a visible button.
+TEST_F(FocusTest, AButtonHiddenWhileItsWindowIsInactiveLeavesNoFocusBehind) {
+  driver_.Click(window_, "cmdAbout");
+  ASSERT_NE(window_.about(), nullptr);
+  QtDriver::Activate(QtDriver::TopLevel(*window_.about()));
+  window_.control("cmdPull").SetVisible(false);
+  EXPECT_EQ(driver_.Focused(window_), "cmdAbout");
+}
+
+struct PressCase {
+  Key key;
+  const char* name;
+  friend void PrintTo(const PressCase& press, std::ostream* out) { *out << press.name; }
+};
+
+class FocusedButtonKeyTest : public FocusTest, public testing::WithParamInterface<PressCase> {};
+
+TEST_P(FocusedButtonKeyTest, PressesTheFocusedButton) {
+  Draw({1, 2, 3, 4});
+  driver_.Press(window_, GetParam().key);
+  EXPECT_EQ(window_.state().intTokens, 45);
+  EXPECT_EQ(Balance(), "You have 45 tokens remaining");
+
+  // On another button the same key presses that one: About opens the About window.
+  driver_.Press(window_, Key::Tab);
+  ASSERT_EQ(driver_.Focused(window_), "cmdAbout");
+  driver_.Press(window_, GetParam().key);
+  ASSERT_NE(window_.about(), nullptr);
+  EXPECT_TRUE(driver_.WindowShown(*window_.about()));
+  EXPECT_EQ(window_.state().intTokens, 45);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FocusedButtonKeyTest,
+                         testing::Values(PressCase{Key::Space, "Space"},
+                                         PressCase{Key::Enter, "Enter"}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(FocusTest, EscPressesNoButton) {
+  Draw({1, 2, 3, 4});
+  for (const char* button : {"cmdPull", "cmdAbout", "cmdExit"}) {
+    SCOPED_TRACE(button);
+    FocusOn(button);
+    driver_.Press(window_, Key::Escape);
+    EXPECT_EQ(random_.remaining(), 4u) << "Pull was pressed";
+    EXPECT_EQ(window_.about(), nullptr) << "About was pressed";
+    EXPECT_FALSE(toolkit_.ended()) << "Exit was pressed";
+    EXPECT_TRUE(driver_.WindowShown(window_));
+  }
+}
+
+}  // namespace
+}  // namespace uitest

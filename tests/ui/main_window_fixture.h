@@ -1,0 +1,65 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "app/qt/qt_toolkit.h"
+#include "game/random_source.h"
+#include "tests/ui/qt_driver.h"
+#include "ui/frmSlots.h"
+#include "ui/program_identity.h"
+
+namespace uitest {
+
+inline constexpr std::array<const char*, 4> kReelBoxes{"imgFirst", "imgSecond", "imgThird",
+                                                       "imgFourth"};
+inline constexpr std::array<const char*, 4> kHolders{"Image1", "Image2", "Image3", "Image4"};
+
+// A random value that makes a reel draw `symbol` (1 to 4): the draw rounds 3x + 1.
+inline float ValueFor(int symbol) {
+  switch (symbol) {
+    case 1:
+      return 0.0f;
+    case 2:
+      return 0.4f;
+    case 3:
+      return 0.7f;
+    default:
+      return 0.9f;
+  }
+}
+
+// The main window, loaded and shown as start-up leaves it, on the real Qt toolkit, with a
+// scripted random source.
+class MainWindowTest : public testing::Test {
+ protected:
+  MainWindowTest() {
+    window_.Load();
+    window_.Show();
+  }
+
+  // The next pull draws these four symbols.
+  void Draw(std::initializer_list<int> symbols) {
+    for (const int symbol : symbols) random_.Append({ValueFor(symbol)});
+  }
+
+  std::string Balance() { return driver_.Text(window_, "lblYourTokens"); }
+  bool PullOffered() {
+    return driver_.Shown(window_, "cmdPull") && !driver_.Shown(window_, "cmdNewGame");
+  }
+  bool NewGameOffered() {
+    return driver_.Shown(window_, "cmdNewGame") && !driver_.Shown(window_, "cmdPull");
+  }
+
+  tkqt::QtToolkit toolkit_;
+  game::ScriptedRandomSource random_;
+  ui::frmSlots window_{toolkit_, random_, ui::BuiltProgramIdentity()};
+  QtDriver qt_;
+  Driver& driver_ = qt_;
+};
+
+}  // namespace uitest

@@ -1,0 +1,125 @@
+// The symbol pictures: embedded, decoded once into the holders, shown by reference.
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/qt/qt_pictures.h"
+#include "tests/ui/main_window_fixture.h"
+
+namespace uitest {
+namespace {
+
+TEST_F(MainWindowTest, FourEqualSymbolsShowTheHoldersVeryPictureInEveryBox) {
+  Draw({2, 2, 2, 2});
+  driver_.Click(window_, "cmdPull");
+  const tk::PictureRef held = window_.control("Image2").Picture();
+  ASSERT_NE(held, nullptr);
+  for (const char* reel : kReelBoxes) {
+    SCOPED_TRACE(reel);
+    EXPECT_EQ(window_.control(reel).Picture().get(), held.get()) << "not the same object";
+    EXPECT_EQ(driver_.PictureShown(window_, reel), driver_.PictureShown(window_, "Image2"))
+        << "not the same QPixmap";
+  }
+}
+
+TEST_F(MainWindowTest, AHundredPullsDecodeNothingAndChangeNoHolder) {
+  EXPECT_EQ(toolkit_.picturesDecoded(), 4) << "one decode per symbol, when the window is built";
+  std::vector<tk::PictureRef> held;
+  std::vector<std::uint64_t> pixmaps;
+  for (const char* holder : kHolders) {
+    held.push_back(window_.control(holder).Picture());
+    pixmaps.push_back(driver_.PictureShown(window_, holder));
+  }
+  std::vector<PixelRect> boxes;
+  for (const char* reel : kReelBoxes) boxes.push_back(driver_.Geometry(window_, reel));
+
+  window_.state().intTokens = 1000;
+  random_.SetRepeating(true);
+  Draw({1, 2, 3, 4});
+  Draw({2, 2, 2, 2});
+  Draw({3, 3, 3, 1});
+  Draw({4, 4, 1, 4});
+  for (int pull = 0; pull < 100; ++pull) driver_.Click(window_, "cmdPull");
+
+  EXPECT_EQ(window_.state().intTokens, 1000 - 500 + 25 * 20 + 50 * 10);
+  EXPECT_EQ(toolkit_.picturesDecoded(), 4);
+  for (std::size_t i = 0; i < kHolders.size(); ++i) {
+    EXPECT_EQ(window_.control(kHolders[i]).Picture(), held[i]) << kHolders[i];
+    EXPECT_EQ(driver_.PictureShown(window_, kHolders[i]), pixmaps[i]) << kHolders[i];
+    EXPECT_FALSE(driver_.Shown(window_, kHolders[i])) << kHolders[i];
+  }
+  for (std::size_t i = 0; i < kReelBoxes.size(); ++i) {
+    EXPECT_EQ(driver_.Geometry(window_, kReelBoxes[i]), boxes[i]) << kReelBoxes[i];
+  }
+}
+
+const char* const kSymbols[] = {"symbol1", "symbol2", "symbol3", "symbol4"};
+
+TEST(EmbeddedPicturesTest, EachDecodesSquareAndDiffersFromTheOthers) {
+  std::vector<QImage> decoded;
+  for (const char* symbol : kSymbols) {
+    SCOPED_TRACE(symbol);
+    const QImage full = tkqt::DecodeEmbeddedPicture(symbol);
+    EXPECT_EQ(full.size(), QSize(820, 820));
+    // Scaled while decoding, to the size of a reel box.
+    EXPECT_EQ(tkqt::DecodeEmbeddedPicture(symbol, QSize(55, 55)).size(), QSize(55, 55));
+    for (const QImage& other : decoded) EXPECT_NE(full, other);
+    decoded.push_back(full);
+  }
+  EXPECT_THROW(tkqt::DecodeEmbeddedPicture("symbol5"), tk::ToolkitError);
+}
+
+// The start-of-frame segment of a JPEG file: baseline or progressive, size, sampling.
+struct FrameHeader {
+  std::uint8_t marker = 0;  // 0xC0 baseline, 0xC2 progressive, ...
+  int precision = 0;
+  int height = 0;
+  int width = 0;
+  std::vector<int> sampling;  // per component: horizontal * 16 + vertical
+};
+
+// Walks the segments from the start of the file; bytes inside other segments (profiles,
+// metadata) are never mistaken for a marker.
+FrameHeader ReadFrameHeader(const QByteArray& jpeg) {
+  const auto byte = [&jpeg](qsizetype at) { return static_cast<std::uint8_t>(jpeg.at(at)); };
+  FrameHeader header;
+  if (jpeg.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8) return header;
+  qsizetype at = 2;
+  while (at + 4 <= jpeg.size() && byte(at) == 0xFF) {
+    const std::uint8_t marker = byte(at + 1);
+    const int length = byte(at + 2) << 8 | byte(at + 3);
+    const bool startOfFrame =
+        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+    if (startOfFrame && at + 2 + length <= jpeg.size()) {
+      header.marker = marker;
+      header.precision = byte(at + 4);
+      header.height = byte(at + 5) << 8 | byte(at + 6);
+      header.width = byte(at + 7) << 8 | byte(at + 8);
+      const int components = byte(at + 9);
+      for (int c = 0; c < components; ++c) header.sampling.push_back(byte(at + 11 + 3 * c));
+      return header;
+    }
+    at += 2 + length;
+  }
+  return header;
+}
+
+TEST(EmbeddedPicturesTest, AreProgressiveWithoutChromaSubsampling) {
+  for (const char* symbol : kSymbols) {
+    SCOPED_TRACE(symbol);
+    QFile file(tkqt::EmbeddedPicturePath(symbol));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const FrameHeader header = ReadFrameHeader(file.readAll());
+    EXPECT_EQ(header.marker, 0xC2) << "not progressive";
+    EXPECT_EQ(header.precision, 8);
+    EXPECT_EQ(header.width, 820);
+    EXPECT_EQ(header.height, 820);
+    EXPECT_EQ(header.sampling, (std::vector<int>{0x11, 0x11, 0x11}));
+  }
+}
+
+}  // namespace
+}  // namespace uitest
