@@ -54,6 +54,9 @@ def main():
                      f"{b['ms']:.1f} ms empty window", f"x{ratio:.2f}",
                      "<= x1.50" if timed else "(reported)",
                      ("yes" if ratio <= 1.5 else "NO") if timed else ""))
+        rows.append((f"CPU time to first paint ({label})", f"{p['cpu_ms']:.0f} ms",
+                     f"{b['cpu_ms']:.0f} ms empty window", f"x{p['cpu_ms'] / b['cpu_ms']:.2f}",
+                     "(reported)", ""))
         extra = (p["kib"] - b["kib"]) / MIB
         rows.append((f"peak RSS ({label})", f"{p['kib'] / MIB:.1f} MiB",
                      f"{b['kib'] / MIB:.1f} MiB empty window", f"+{extra:.1f} MiB",

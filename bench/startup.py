@@ -3,7 +3,8 @@
 
 Both are started alternately, many times each, with the first-paint probe preloaded. A run's
 start-up is the time from just before the process is spawned to the end of its first paint,
-which the probe stamps on the same monotonic clock; its memory is the process's peak resident
+which the probe stamps on the same monotonic clock (the CPU time it used until then is kept
+too, as it varies less with the machine's load); its memory is the process's peak resident
 set as the kernel reports it to the parent. Runs on the offscreen platform and on one Xvfb
 server started for the session. Prints the medians and writes them as JSON.
 """
@@ -25,7 +26,7 @@ WARM_UP_RUNS = 3
 
 
 def run_once(path, env):
-    """Starts the program once; returns (start-up ms, peak RSS KiB)."""
+    """Starts the program once; returns (start-up ms, CPU ms, peak RSS KiB)."""
     read_end, write_end = os.pipe()
     with open(os.devnull, "wb") as devnull:
         started = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
@@ -54,20 +55,22 @@ def run_once(path, env):
               if line.startswith("first-paint-ns ")]
     if not stamps or os.waitstatus_to_exitcode(status) != 0:
         raise RuntimeError(f"{path} ended without a first paint (status {status})")
-    return (int(stamps[0]) - started) / 1e6, usage.ru_maxrss
+    cpu_ms = (usage.ru_utime + usage.ru_stime) * 1e3
+    return (int(stamps[0]) - started) / 1e6, cpu_ms, usage.ru_maxrss
 
 
 def measure(programs, env, runs):
     """Runs the programs in turn, alternating which goes first; returns their samples."""
-    samples = {name: {"ms": [], "kib": []} for name in programs}
+    samples = {name: {"ms": [], "cpu_ms": [], "kib": []} for name in programs}
     names = list(programs)
     for _ in range(WARM_UP_RUNS):
         for name in names:
             run_once(programs[name], env)
     for i in range(runs):
         for name in (names if i % 2 == 0 else reversed(names)):
-            ms, kib = run_once(programs[name], env)
+            ms, cpu_ms, kib = run_once(programs[name], env)
             samples[name]["ms"].append(ms)
+            samples[name]["cpu_ms"].append(cpu_ms)
             samples[name]["kib"].append(kib)
     return samples
 
@@ -115,13 +118,12 @@ def main():
             else:
                 env.update(QT_QPA_PLATFORM=platform)
             samples = measure(programs, env, args.runs)
-            medians = {name: {"ms": statistics.median(s["ms"]),
-                              "kib": statistics.median(s["kib"])}
+            medians = {name: {key: statistics.median(values) for key, values in s.items()}
                        for name, s in samples.items()}
             results[platform] = {"runs": args.runs, "medians": medians, "samples": samples}
             p, b = medians["program"], medians["baseline"]
             print(f"{platform}: start-up {p['ms']:.1f} ms vs {b['ms']:.1f} ms "
-                  f"(x{p['ms'] / b['ms']:.2f}); peak RSS {p['kib'] / 1024:.1f} MiB vs "
+                  f"(x{p['ms'] / b['ms']:.2f}); CPU {p['cpu_ms']:.0f} ms vs {b['cpu_ms']:.0f} ms; peak RSS {p['kib'] / 1024:.1f} MiB vs "
                   f"{b['kib'] / 1024:.1f} MiB (+{(p['kib'] - b['kib']) / 1024:.1f} MiB); "
                   f"{args.runs} runs each", file=sys.stderr)
             if server is not None:
