@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "app/qt/qt_fonts.h"
@@ -82,8 +83,18 @@ void WindowSurface::paintEvent(QPaintEvent* /*event*/) {
   if (lines_.empty()) return;
   QPainter painter(this);
   for (const SurfaceLine& line : lines_) {
-    painter.setPen(QPen(line.color, line.width, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(line.from, line.to);
+    // A wide straight line lies below or right of its coordinates, ending before its end
+    // point, as Windows draws lines: a gray line with a white one a pixel below stays etched.
+    if (line.from.y() == line.to.y()) {
+      painter.fillRect(std::min(line.from.x(), line.to.x()), line.from.y(),
+                       std::abs(line.to.x() - line.from.x()), line.width, line.color);
+    } else if (line.from.x() == line.to.x()) {
+      painter.fillRect(line.from.x(), std::min(line.from.y(), line.to.y()), line.width,
+                       std::abs(line.to.y() - line.from.y()), line.color);
+    } else {
+      painter.setPen(QPen(line.color, line.width, Qt::SolidLine, Qt::FlatCap));
+      painter.drawLine(line.from, line.to);
+    }
   }
 }
 

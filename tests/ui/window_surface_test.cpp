@@ -1,0 +1,54 @@
+// What the toolkit draws on a window's own surface: straight lines of a width and colour.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include "app/qt/qt_toolkit.h"
+#include "tests/ui/qt_driver.h"
+
+namespace uitest {
+namespace {
+
+class LinesForm final : public tk::Form {
+ public:
+  explicit LinesForm(tk::Toolkit& toolkit) : tk::Form(toolkit) {}
+
+ private:
+  const tk::FormDef& Definition() const override {
+    static const tk::FormDef definition{
+        .name = "frmLines",
+        .caption = "Lines",
+        .clientWidth = 1500,
+        .clientHeight = 1500,
+        .font = {"MS Sans Serif"},
+        .lines = {{"Line1", 0, 150, 300, 1200, 300, {128, 128, 128}, 1},
+                  {"Line1", 1, 150, 315, 1200, 315, {255, 255, 255}, 2},
+                  {"Line1", 2, 600, 600, 600, 1200, {255, 0, 0}, 3}},
+    };
+    return definition;
+  }
+};
+
+// An etched separator: the gray line keeps its row, the 2-pixel white line takes the two
+// rows below it; a wide vertical line lies right of its x; lines end before their end point.
+TEST(WindowSurfaceTest, LinesCoverTheirRowsBelowAndRightOfTheirCoordinates) {
+  tkqt::QtToolkit toolkit;
+  LinesForm form(toolkit);
+  form.Show();
+  const QImage surface = QtDriver::TopLevel(form).grab().toImage();
+  const QColor gray(128, 128, 128), white(255, 255, 255), red(255, 0, 0);
+  EXPECT_EQ(surface.pixelColor(40, 20), gray);
+  EXPECT_EQ(surface.pixelColor(40, 21), white);
+  EXPECT_EQ(surface.pixelColor(40, 22), white);
+  EXPECT_NE(surface.pixelColor(40, 19), gray);
+  EXPECT_NE(surface.pixelColor(40, 23), white);
+  EXPECT_EQ(surface.pixelColor(10, 20), gray);
+  EXPECT_NE(surface.pixelColor(80, 20), gray);
+  for (const int x : {40, 41, 42}) EXPECT_EQ(surface.pixelColor(x, 60), red) << x;
+  EXPECT_NE(surface.pixelColor(39, 60), red);
+  EXPECT_NE(surface.pixelColor(43, 60), red);
+}
+
+}  // namespace
+}  // namespace uitest
