@@ -25,6 +25,15 @@ TEST_F(MainWindowTest, FourEqualSymbolsShowTheHoldersVeryPictureInEveryBox) {
   }
 }
 
+TEST_F(MainWindowTest, OnlyPictureBoxesTakePictures) {
+  const tk::PictureRef held = window_.control("Image1").Picture();
+  for (const char* control : {"cmdPull", "lblThisTurn", "fraImages"}) {
+    SCOPED_TRACE(control);
+    EXPECT_THROW(window_.control(control).SetPicture(held), tk::ToolkitError);
+    EXPECT_THROW(window_.control(control).Picture(), tk::ToolkitError);
+  }
+}
+
 TEST_F(MainWindowTest, AHundredPullsDecodeNothingAndChangeNoHolder) {
   EXPECT_EQ(toolkit_.picturesDecoded(), 4) << "one decode per symbol, when the window is built";
   std::vector<tk::PictureRef> held;
