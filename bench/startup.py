@@ -28,33 +28,33 @@ WARM_UP_RUNS = 3
 def run_once(path, env):
     """Starts the program once; returns (start-up ms, CPU ms, peak RSS KiB)."""
     read_end, write_end = os.pipe()
-    with open(os.devnull, "wb") as devnull:
+    with tempfile.TemporaryFile() as errors:
         started = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
         pid = os.posix_spawn(path, [path], env,
                              file_actions=[(os.POSIX_SPAWN_DUP2, write_end, 1),
-                                           (os.POSIX_SPAWN_DUP2, devnull.fileno(), 2),
+                                           (os.POSIX_SPAWN_DUP2, errors.fileno(), 2),
                                            (os.POSIX_SPAWN_CLOSE, read_end)])
-    os.close(write_end)
-    output = b""
-    deadline = time.monotonic() + RUN_TIMEOUT_S
-    while True:
-        left = deadline - time.monotonic()
-        ready, _, _ = select.select([read_end], [], [], max(left, 0))
-        if not ready:
-            os.kill(pid, signal.SIGKILL)
-            os.waitpid(pid, 0)
-            os.close(read_end)
-            raise RuntimeError(f"{path} did not paint within {RUN_TIMEOUT_S} s")
-        chunk = os.read(read_end, 4096)
-        if not chunk:
-            break
-        output += chunk
-    os.close(read_end)
-    _, status, usage = os.wait4(pid, 0)
-    stamps = [line.split()[1] for line in output.decode().splitlines()
-              if line.startswith("first-paint-ns ")]
-    if not stamps or os.waitstatus_to_exitcode(status) != 0:
-        raise RuntimeError(f"{path} ended without a first paint (status {status})")
+        os.close(write_end)
+        output = b""
+        deadline = time.monotonic() + RUN_TIMEOUT_S
+        while True:
+            ready, _, _ = select.select([read_end], [], [], max(deadline - time.monotonic(), 0))
+            if not ready:
+                os.kill(pid, signal.SIGKILL)
+                break
+            chunk = os.read(read_end, 4096)
+            if not chunk:
+                break
+            output += chunk
+        os.close(read_end)
+        _, status, usage = os.wait4(pid, 0)
+        stamps = [line.split()[1] for line in output.decode().splitlines()
+                  if line.startswith("first-paint-ns ")]
+        if not stamps or os.waitstatus_to_exitcode(status) != 0:
+            errors.seek(0)
+            raise RuntimeError(f"{path} ended without a first paint "
+                               f"(exit {os.waitstatus_to_exitcode(status)}): "
+                               f"{errors.read().decode(errors='replace')[-2000:]}")
     cpu_ms = (usage.ru_utime + usage.ru_stime) * 1e3
     return (int(stamps[0]) - started) / 1e6, cpu_ms, usage.ru_maxrss
 
@@ -76,11 +76,12 @@ def measure(programs, env, runs):
 
 
 def start_xvfb():
-    """One X server for the whole session; returns (process, display)."""
+    """One X server for the whole session; returns (process, display). It must not reset when
+    its last client leaves: a program that connects during a reset fails to start."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
         ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-         "tcp"], pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+         "tcp", "-noreset"], pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as reader:
         number = reader.readline().strip()
