@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "app/qt/qt_widgets.h"
+#include "app/qt/qt_window.h"
 
 namespace tkqt {
 
@@ -34,7 +35,12 @@ void QtControl::SetCaption(const std::string& text) {
 }
 
 void QtControl::SetVisible(bool visible) {
-  Alive().setVisible(visible);
+  QWidget& widget = Alive();
+  if (!visible) {
+    // The focus never stays on a hidden button, so no key can press one.
+    if (auto* surface = dynamic_cast<WindowSurface*>(widget.window())) surface->HandOnFocus(widget);
+  }
+  widget.setVisible(visible);
   visible_ = visible;
 }
 

@@ -65,9 +65,23 @@ void WindowSurface::SetFocusOrder(std::vector<QPushButton*> buttons) {
   for (std::size_t i = 0; i + 1 < buttons.size(); ++i) {
     QWidget::setTabOrder(buttons[i], buttons[i + 1]);
   }
-  // A button that hides under the focus hands it on along this chain: Qt moves the focus off
-  // a hidden widget itself, in active and inactive windows alike.
   focusOrder_.assign(buttons.begin(), buttons.end());
+}
+
+void WindowSurface::HandOnFocus(const QWidget& leaving) {
+  // Qt moves the focus off a hiding widget only in the active window; an inactive one would
+  // keep it on the hidden button until it is activated, and then pass it on from there.
+  if (focusWidget() != &leaving) return;
+  const auto at = std::find(focusOrder_.begin(), focusOrder_.end(), &leaving);
+  if (at == focusOrder_.end()) return;
+  const auto from = static_cast<std::size_t>(at - focusOrder_.begin());
+  for (std::size_t step = 1; step < focusOrder_.size(); ++step) {
+    const QPointer<QPushButton>& next = focusOrder_[(from + step) % focusOrder_.size()];
+    if (next && !next->isHidden() && next->isEnabled()) {
+      next->setFocus(Qt::TabFocusReason);
+      return;
+    }
+  }
 }
 
 void WindowSurface::FocusFirstButton() {

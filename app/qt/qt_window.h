@@ -37,6 +37,9 @@ class WindowSurface final : public QWidget {
   // The buttons by tab index; the first visible one gets the focus when the window first shows.
   void SetFocusOrder(std::vector<QPushButton*> buttons);
   void FocusFirstButton();
+  // Called before `leaving` hides: if it holds the window's focus, the next button of the order
+  // that is shown takes it, whether or not the window is active.
+  void HandOnFocus(const QWidget& leaving);
   // Called instead of closing; empty once the window is unloaded.
   void OnCloseRequested(std::function<void()> handler) { closeRequested_ = std::move(handler); }
 

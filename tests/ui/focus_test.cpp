@@ -57,13 +57,16 @@ TEST_F(FocusTest, HidingTheFocusedButtonMovesTheFocusOnAndTabSkipsIt) {
   EXPECT_TRUE(driver_.Shown(window_, focused));
 }
 
-// Qt itself moves the focus off a button that hides, also in a window that is not active;
-// the window then comes back with the focus on a visible button.
+// A button that hides under the focus of a window that is not active hands the focus on at
+// once, as in the active window: read without activating the window, which would move it too.
 TEST_F(FocusTest, AButtonHiddenWhileItsWindowIsInactiveLeavesNoFocusBehind) {
-  driver_.Click(window_, "cmdAbout");
+  window_.cmdAbout_Click();  // a click on About would take the focus off Pull
   ASSERT_NE(window_.about(), nullptr);
   QtDriver::Activate(QtDriver::TopLevel(*window_.about()));
+  ASSERT_TRUE(window_.control("cmdPull").HasFocus());
   window_.control("cmdPull").SetVisible(false);
+  EXPECT_FALSE(window_.control("cmdPull").HasFocus());
+  EXPECT_TRUE(window_.control("cmdAbout").HasFocus());
   EXPECT_EQ(driver_.Focused(window_), "cmdAbout");
 }
 
