@@ -6,6 +6,7 @@ startup.py wrote. All values are medians.
 """
 
 import json
+import os
 import sys
 
 MIB = 1024.0
@@ -72,6 +73,9 @@ def main():
     runs = {platform: data["runs"] for platform, data in startup.items()}
     print(f"\nMedians. Start-up: {', '.join(f'{n} runs each on {p}' for p, n in runs.items())}, "
           "program and baseline alternating.")
+    # Ratios hold up under load better than times, but a busy machine still inflates both.
+    print("Load average at the end: " + " ".join(f"{x:.2f}" for x in os.getloadavg()) +
+          f" on {os.cpu_count()} CPUs.")
 
 
 if __name__ == "__main__":

@@ -79,9 +79,10 @@ def start_xvfb():
     """One X server for the whole session; returns (process, display). It must not reset when
     its last client leaves: a program that connects during a reset fails to start."""
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-         "tcp", "-noreset"], pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    command = ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+               "-nolisten", "tcp", "-noreset"]
+    server = subprocess.Popen(command, pass_fds=[write_end], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
     os.close(write_end)
     with os.fdopen(read_end) as reader:
         number = reader.readline().strip()
@@ -124,7 +125,8 @@ def main():
             results[platform] = {"runs": args.runs, "medians": medians, "samples": samples}
             p, b = medians["program"], medians["baseline"]
             print(f"{platform}: start-up {p['ms']:.1f} ms vs {b['ms']:.1f} ms "
-                  f"(x{p['ms'] / b['ms']:.2f}); CPU {p['cpu_ms']:.0f} ms vs {b['cpu_ms']:.0f} ms; peak RSS {p['kib'] / 1024:.1f} MiB vs "
+                  f"(x{p['ms'] / b['ms']:.2f}); CPU {p['cpu_ms']:.0f} ms vs {b['cpu_ms']:.0f} ms; "
+                  f"peak RSS {p['kib'] / 1024:.1f} MiB vs "
                   f"{b['kib'] / 1024:.1f} MiB (+{(p['kib'] - b['kib']) / 1024:.1f} MiB); "
                   f"{args.runs} runs each", file=sys.stderr)
             if server is not None:
