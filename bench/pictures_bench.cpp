@@ -52,6 +52,8 @@ int DisplayPixels() {
 void BM_DecodePictures(benchmark::State& state) {
   tkqt::QtToolkit toolkit;
   const int twips = DisplayTwips();
+  // Loading Qt's JPEG plugin happens once per process and belongs to start-up, not to a decode.
+  toolkit.DecodePicture(kPictures[0], twips);
   for (auto _ : state) {
     for (const char* name : kPictures) {
       tk::PictureRef picture = toolkit.DecodePicture(name, twips);

@@ -16,11 +16,12 @@ def bench_medians(path):
     with open(path) as f:
         data = json.load(f)
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
-    medians = {}
+    medians, labels = {}, {}
     for entry in data["benchmarks"]:
         if entry.get("aggregate_name") == "median":
             medians[entry["run_name"]] = entry["real_time"] * scale[entry["time_unit"]]
-    return medians
+            labels[entry["run_name"]] = entry.get("label", "")
+    return medians, labels
 
 
 def ms(value):
@@ -28,7 +29,7 @@ def ms(value):
 
 
 def main():
-    bench = bench_medians(sys.argv[1])
+    bench, labels = bench_medians(sys.argv[1])
     with open(sys.argv[2]) as f:
         startup = json.load(f)
 
@@ -41,7 +42,8 @@ def main():
                  "< 1 ms", "yes" if click < 1.0 else "NO"))
 
     decode, floor = bench["BM_DecodePictures"], bench["BM_DecodeLibjpegTurbo"]
-    rows.append(("decode of the four pictures", ms(decode), ms(floor) + " libjpeg-turbo",
+    scale = labels["BM_DecodeLibjpegTurbo"].split(",")[0]
+    rows.append(("decode of the four pictures", ms(decode), f"{ms(floor)} libjpeg-turbo {scale}",
                  f"x{decode / floor:.2f}", "<= x1.10", "yes" if decode <= 1.1 * floor else "NO"))
 
     for platform, label in (("xvfb", "Xvfb"), ("offscreen", "offscreen")):
