@@ -1,0 +1,456 @@
+#include "app/win32/form_window.h"
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+namespace app::win32 {
+namespace {
+
+// Control identifiers start clear of IDOK and IDCANCEL, which the dialog keys send.
+constexpr int kFirstControlId = 1000;
+
+std::string WindowText(HWND hwnd) {
+  if (!hwnd) return {};
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+  return Narrow(text);
+}
+
+bool OwnVisibleFlag(HWND hwnd) {
+  return hwnd && (GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+COLORREF ToColorRef(const tk::Rgb& color) {
+  return RGB(color.red, color.green, color.blue);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+ControlWindow::ControlWindow(FormWindow& form, tk::ControlDef definition, tk::TwipsRect placement,
+                             int id)
+    : form_(form), definition_(std::move(definition)), placement_(placement), id_(id) {}
+
+void ControlWindow::Create(HWND parent, HINSTANCE instance, const wchar_t* pictureClass,
+                           bool isDefault) {
+  DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+  const wchar_t* windowClass = L"BUTTON";
+  switch (definition_.kind) {
+    case tk::ControlKind::PushButton:
+      style |= WS_TABSTOP | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+      break;
+    case tk::ControlKind::Label:
+      windowClass = L"STATIC";
+      // Both alignments wrap at word boundaries; what does not fit below is cut off.
+      style |= SS_NOPREFIX | (definition_.align == tk::TextAlign::Center ? SS_CENTER : SS_LEFT);
+      break;
+    case tk::ControlKind::Frame:
+      style |= BS_GROUPBOX;
+      break;
+    case tk::ControlKind::PictureBox:
+      windowClass = pictureClass;
+      break;
+  }
+  hwnd_ =
+      CreateWindowExW(0, windowClass, Widen(definition_.caption).c_str(), style, 0, 0, 0, 0, parent,
+                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), instance, nullptr);
+  if (!hwnd_) throw tk::ToolkitError("Creating the control " + definition_.name + " failed");
+  if (definition_.kind == tk::ControlKind::PictureBox) {
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  }
+}
+
+void ControlWindow::SetCaption(const std::string& text) {
+  if (hwnd_ && !SetWindowTextW(hwnd_, Widen(text).c_str())) {
+    throw tk::ToolkitError("Setting the caption of " + definition_.name + " failed");
+  }
+}
+
+std::string ControlWindow::Caption() const {
+  return WindowText(hwnd_);
+}
+
+void ControlWindow::SetVisible(bool visible) {
+  if (!hwnd_) return;
+  if (!visible && GetFocus() == hwnd_) {
+    // The focus must never stay on a hidden button: it moves on in the focus order.
+    HWND next = form_.NextFocus(this);
+    ShowWindow(hwnd_, SW_HIDE);
+    if (next) SetFocus(next);
+    return;
+  }
+  ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+bool ControlWindow::Visible() const {
+  return OwnVisibleFlag(hwnd_);
+}
+
+void ControlWindow::SetPicture(tk::PictureRef picture) {
+  if (definition_.kind != tk::ControlKind::PictureBox) {
+    throw tk::ToolkitError(definition_.name + " cannot show a picture");
+  }
+  picture_ = std::move(picture);
+  if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+bool ControlWindow::HasFocus() const {
+  return hwnd_ && GetFocus() == hwnd_;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+FormWindow::FormWindow(Win32Toolkit& toolkit, const tk::FormDef& definition,
+                       tk::WindowEvents& events, const wchar_t* formClass,
+                       const wchar_t* pictureClass)
+    : toolkit_(toolkit), definition_(definition), events_(events) {
+  if (definition_.border == tk::BorderStyle::FixedSingle) {
+    style_ = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+  } else {
+    style_ = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+    exStyle_ = WS_EX_DLGMODALFRAME;
+  }
+  if (definition_.minButton) style_ |= WS_MINIMIZEBOX;
+  if (definition_.maxButton) style_ |= WS_MAXIMIZEBOX;
+  if (definition_.taskbarButton) exStyle_ |= WS_EX_APPWINDOW;
+
+  // Created at its size for the system density, then laid out again for the density of the
+  // monitor that it landed on.
+  dpi_ = GetDpiForSystem();
+  RECT outer{0, 0, Px(definition_.clientWidth), Px(definition_.clientHeight)};
+  AdjustWindowRectExForDpi(&outer, style_, FALSE, exStyle_, dpi_);
+  int x = CW_USEDEFAULT;
+  int y = CW_USEDEFAULT;
+  if (definition_.screenPosition) {
+    x = Px(definition_.screenPosition->left) + outer.left;
+    y = Px(definition_.screenPosition->top) + outer.top;
+  }
+  hwnd_ = CreateWindowExW(exStyle_, formClass, Widen(definition_.caption).c_str(), style_, x, y,
+                          outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
+                          toolkit_.instance(), this);
+  if (!hwnd_) throw tk::ToolkitError("Creating the window " + definition_.name + " failed");
+  toolkit_.WindowCreated(this);
+
+  try {
+    // Frames hold their controls by offset; resolve every placement to the client area.
+    for (std::size_t index = 0; index < definition_.controls.size(); ++index) {
+      const tk::ControlDef& control = definition_.controls[index];
+      tk::TwipsRect placement = control.rect;
+      if (!control.container.empty()) {
+        const auto frame =
+            std::find_if(definition_.controls.begin(), definition_.controls.end(),
+                         [&](const tk::ControlDef& c) { return c.name == control.container; });
+        if (frame == definition_.controls.end() || frame->kind != tk::ControlKind::Frame) {
+          throw tk::ToolkitError(control.name + " lies in " + control.container +
+                                 ", which is no frame of " + definition_.name);
+        }
+        placement.left += frame->rect.left;
+        placement.top += frame->rect.top;
+      }
+      controls_.push_back(std::make_unique<ControlWindow>(
+          *this, control, placement, kFirstControlId + static_cast<int>(index)));
+      controls_.back()->Create(hwnd_, toolkit_.instance(), pictureClass,
+                               control.name == definition_.defaultButton);
+    }
+
+    // The stacking order is the order that Tab follows: the controls by tab index, frames
+    // at the bottom so that what lies inside them is drawn over them.
+    std::vector<ControlWindow*> stacking;
+    for (const auto& control : controls_) stacking.push_back(control.get());
+    std::stable_sort(stacking.begin(), stacking.end(), [](ControlWindow* a, ControlWindow* b) {
+      const auto rank = [](ControlWindow* c) {
+        const bool isFrame = c->definition().kind == tk::ControlKind::Frame;
+        return std::pair{isFrame ? 1 : 0, c->definition().tabIndex.value_or(1 << 30)};
+      };
+      return rank(a) < rank(b);
+    });
+    HWND above = HWND_TOP;
+    for (ControlWindow* control : stacking) {
+      SetWindowPos(control->hwnd(), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      above = control->hwnd();
+      if (control->IsButton()) focusOrder_.push_back(control);
+    }
+
+    ApplyDpi(GetDpiForWindow(hwnd_), Placement::Initial, nullptr);
+
+    for (const auto& control : controls_) {
+      const tk::ControlDef& def = control->definition();
+      if (def.kind == tk::ControlKind::PictureBox && !def.picture.empty()) {
+        control->HoldPicture(toolkit_.DecodePicture(def.picture, Px(def.pictureDisplayTwips)));
+      }
+    }
+  } catch (...) {
+    DestroyNow();
+    throw;
+  }
+}
+
+FormWindow::~FormWindow() {
+  DestroyNow();
+}
+
+void FormWindow::DestroyNow() {
+  if (!hwnd_) return;
+  HWND hwnd = hwnd_;
+  // From here on the window's messages are the system's alone: this object may be half gone.
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+  for (const auto& control : controls_) {
+    if (control->definition().kind == tk::ControlKind::PictureBox && control->hwnd()) {
+      SetWindowLongPtrW(control->hwnd(), GWLP_USERDATA, 0);
+    }
+    control->Forget();
+  }
+  hwnd_ = nullptr;
+  savedFocus_ = nullptr;
+  DestroyWindow(hwnd);
+  fonts_.clear();  // only now that no control uses them
+  toolkit_.WindowDestroyed(this);
+}
+
+tk::Control& FormWindow::FindControl(std::string_view name) {
+  for (const auto& control : controls_) {
+    if (control->definition().name == name) return *control;
+  }
+  throw tk::ToolkitError("The window " + definition_.name + " has no control " + std::string(name));
+}
+
+void FormWindow::SetCaption(const std::string& text) {
+  if (hwnd_ && !SetWindowTextW(hwnd_, Widen(text).c_str())) {
+    throw tk::ToolkitError("Setting the caption of " + definition_.name + " failed");
+  }
+}
+
+std::string FormWindow::Caption() const {
+  return WindowText(hwnd_);
+}
+
+bool FormWindow::Visible() const {
+  return hwnd_ && IsWindowVisible(hwnd_);
+}
+
+void FormWindow::Show() {
+  if (!hwnd_) return;
+  if (!IsWindowVisible(hwnd_)) {
+    ShowWindow(hwnd_, SW_SHOW);
+  } else {
+    if (IsIconic(hwnd_)) ShowWindow(hwnd_, SW_RESTORE);
+    SetForegroundWindow(hwnd_);
+  }
+  // Showing activates the window, which puts the focus in it; where the system does not
+  // hand over the foreground, the focus still goes to this window's first button.
+  HWND focus = GetFocus();
+  if (!focus || (focus != hwnd_ && !IsChild(hwnd_, focus))) RestoreFocus();
+  UpdateWindow(hwnd_);
+}
+
+HWND FormWindow::NextFocus(const ControlWindow* from, bool backwards) const {
+  const auto count = static_cast<std::ptrdiff_t>(focusOrder_.size());
+  if (count == 0) return nullptr;
+  const auto at = std::find(focusOrder_.begin(), focusOrder_.end(), from);
+  std::ptrdiff_t index = at == focusOrder_.end() ? (backwards ? 0 : -1) : at - focusOrder_.begin();
+  for (std::ptrdiff_t step = 0; step < count; ++step) {
+    index = ((backwards ? index - 1 : index + 1) % count + count) % count;
+    ControlWindow* candidate = focusOrder_[static_cast<std::size_t>(index)];
+    if (candidate == from) break;
+    if (OwnVisibleFlag(candidate->hwnd()) && IsWindowEnabled(candidate->hwnd())) {
+      return candidate->hwnd();
+    }
+  }
+  return nullptr;
+}
+
+void FormWindow::RestoreFocus() {
+  ControlWindow* saved = ControlByHwnd(savedFocus_);
+  HWND target = nullptr;
+  if (saved && OwnVisibleFlag(saved->hwnd()) && IsWindowEnabled(saved->hwnd())) {
+    target = saved->hwnd();
+  } else {
+    target = NextFocus(saved);
+  }
+  if (target) SetFocus(target);
+}
+
+void FormWindow::ApplyDpi(UINT dpi, Placement placement, const RECT* suggested) {
+  dpi_ = dpi;
+  auto oldFonts = std::move(fonts_);
+  fonts_.clear();
+  for (const auto& control : controls_) {
+    const tk::TwipsRect& at = control->placement();
+    SetWindowPos(control->hwnd(), nullptr, Px(at.left), Px(at.top), Px(at.width), Px(at.height),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    const tk::FontDef& font = control->definition().font.value_or(definition_.font);
+    SendMessageW(control->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font(font)), FALSE);
+  }
+  oldFonts.clear();
+
+  RECT frame{0, 0, Px(definition_.clientWidth), Px(definition_.clientHeight)};
+  AdjustWindowRectExForDpi(&frame, style_, FALSE, exStyle_, dpi_);
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+  int x = 0;
+  int y = 0;
+  if (placement == Placement::Initial && definition_.screenPosition) {
+    x = Px(definition_.screenPosition->left) + frame.left;
+    y = Px(definition_.screenPosition->top) + frame.top;
+  } else if (placement == Placement::Suggested && suggested) {
+    x = suggested->left;
+    y = suggested->top;
+  } else {
+    flags |= SWP_NOMOVE;
+  }
+  SetWindowPos(hwnd_, nullptr, x, y, width, height, flags);
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+HFONT FormWindow::Font(const tk::FontDef& font) {
+  for (const auto& [def, handle] : fonts_) {
+    if (def == font) return handle.get();
+  }
+  // Point sizes such as 8.25 are kept exact: the height is worked out in hundredths.
+  const int hundredths = static_cast<int>(std::lround(font.points * 100));
+  HFONT handle = CreateFontW(-MulDiv(hundredths, static_cast<int>(dpi_), 7200), 0, 0, 0,
+                             font.weight, FALSE, FALSE, FALSE, static_cast<BYTE>(font.charset),
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE, Widen(font.face).c_str());
+  if (!handle) throw tk::ToolkitError("Creating the font " + font.face + " failed");
+  fonts_.emplace_back(font, FontHandle(handle));
+  return handle;
+}
+
+void FormWindow::Paint() {
+  PAINTSTRUCT paint;
+  HDC dc = BeginPaint(hwnd_, &paint);
+  for (const tk::LineDef& line : definition_.lines) {
+    const int width = std::max(1, MulDiv(line.widthPixels, static_cast<int>(dpi_), 96));
+    const int x1 = Px(line.x1), y1 = Px(line.y1), x2 = Px(line.x2), y2 = Px(line.y2);
+    if (y1 == y2 || x1 == x2) {
+      // Straight across or down: a wide line grows right and down from its coordinates,
+      // so a white line a pixel below a gray one leaves the gray one showing.
+      RECT band{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+      if (y1 == y2) band.bottom = band.top + width;
+      if (x1 == x2) band.right = band.left + width;
+      HBRUSH brush = CreateSolidBrush(ToColorRef(line.color));
+      FillRect(dc, &band, brush);
+      DeleteObject(brush);
+    } else {
+      HPEN pen = CreatePen(PS_SOLID, width, ToColorRef(line.color));
+      HGDIOBJ old = SelectObject(dc, pen);
+      MoveToEx(dc, x1, y1, nullptr);
+      LineTo(dc, x2, y2);
+      SelectObject(dc, old);
+      DeleteObject(pen);
+    }
+  }
+  EndPaint(hwnd_, &paint);
+}
+
+ControlWindow* FormWindow::ControlByHwnd(HWND hwnd) const {
+  if (!hwnd) return nullptr;
+  for (const auto& control : controls_) {
+    if (control->hwnd() == hwnd) return control.get();
+  }
+  return nullptr;
+}
+
+ControlWindow* FormWindow::ControlById(int id) const {
+  const int index = id - kFirstControlId;
+  if (index < 0 || index >= static_cast<int>(controls_.size())) return nullptr;
+  return controls_[static_cast<std::size_t>(index)].get();
+}
+
+ControlWindow* FormWindow::ButtonNamed(const std::string& name) const {
+  if (name.empty()) return nullptr;
+  for (const auto& control : controls_) {
+    if (control->IsButton() && control->definition().name == name) return control.get();
+  }
+  return nullptr;
+}
+
+LRESULT FormWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!hwnd_) hwnd_ = hwnd;  // messages sent while CreateWindowExW is still running
+  // Nothing may unwind through the window system's frames.
+  try {
+    return Handle(message, wParam, lParam);
+  } catch (const std::exception& error) {
+    toolkit_.ReportUnhandledError(error.what());
+  } catch (...) {
+    toolkit_.ReportUnhandledError("An unknown error occurred");
+  }
+}
+
+LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND: {
+      const int id = LOWORD(wParam);
+      ControlWindow* pressed = nullptr;
+      if (id == IDCANCEL && !ControlByHwnd(reinterpret_cast<HWND>(lParam))) {
+        // Esc: the cancel button, if the window has one that can be pressed.
+        pressed = ButtonNamed(definition_.cancelButton);
+      } else if (HIWORD(wParam) == BN_CLICKED) {
+        pressed = ControlById(id);
+      }
+      if (pressed && pressed->IsButton() && pressed->Visible() &&
+          IsWindowEnabled(pressed->hwnd())) {
+        // The handler may unload this window, destroying this object: touch nothing after.
+        const std::string name = pressed->definition().name;
+        events_.Clicked(name);
+      }
+      return 0;
+    }
+    case DM_GETDEFID: {
+      // Enter presses the focused button, or else the window's default button, or nothing.
+      ControlWindow* focused = ControlByHwnd(GetFocus());
+      ControlWindow* target =
+          focused && focused->IsButton() ? focused : ButtonNamed(definition_.defaultButton);
+      if (target && target->Visible()) return MAKELRESULT(target->id(), DC_HASDEFID);
+      return 0;
+    }
+    case WM_NEXTDLGCTL: {
+      HWND target = nullptr;
+      if (LOWORD(lParam)) {
+        target = reinterpret_cast<HWND>(wParam);
+      } else {
+        target = NextFocus(ControlByHwnd(GetFocus()), wParam != 0);
+      }
+      if (target) SetFocus(target);
+      return 0;
+    }
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (ControlByHwnd(focus)) savedFocus_ = focus;
+      } else if (!HIWORD(wParam)) {
+        RestoreFocus();
+      }
+      return 0;
+    case WM_SETFOCUS:
+      RestoreFocus();
+      return 0;
+    case WM_CTLCOLORSTATIC: {
+      ControlWindow* control = ControlByHwnd(reinterpret_cast<HWND>(lParam));
+      HDC dc = reinterpret_cast<HDC>(wParam);
+      const auto& color = control ? control->definition().foreColor : std::nullopt;
+      SetTextColor(dc, color ? ToColorRef(*color) : GetSysColor(COLOR_WINDOWTEXT));
+      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+    }
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_DPICHANGED:
+      ApplyDpi(HIWORD(wParam), Placement::Suggested, reinterpret_cast<const RECT*>(lParam));
+      return 0;
+    case WM_CLOSE:
+      // The form unloads the window, which destroys this object: touch nothing after.
+      events_.CloseRequested();
+      return 0;
+    default:
+      return DefWindowProcW(hwnd_, message, wParam, lParam);
+  }
+}
+
+}  // namespace app::win32

@@ -1,0 +1,106 @@
+#pragma once
+
+// The live window and controls behind a tk::Form on Win32. Internal to app/win32.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "app/win32/win32_toolkit.h"
+
+namespace app::win32 {
+
+class FormWindow;
+
+struct GdiObjectDeleter {
+  void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+using FontHandle = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectDeleter>;
+
+class ControlWindow final : public tk::Control {
+ public:
+  // `placement` is in twips from the window's client area (frames already resolved).
+  ControlWindow(FormWindow& form, tk::ControlDef definition, tk::TwipsRect placement, int id);
+
+  void Create(HWND parent, HINSTANCE instance, const wchar_t* pictureClass, bool isDefault);
+
+  void SetCaption(const std::string& text) override;
+  std::string Caption() const override;
+  void SetVisible(bool visible) override;
+  bool Visible() const override;
+  void SetPicture(tk::PictureRef picture) override;
+  tk::PictureRef Picture() const override { return picture_; }
+  bool HasFocus() const override;
+
+  HWND hwnd() const { return hwnd_; }
+  int id() const { return id_; }
+  const tk::ControlDef& definition() const { return definition_; }
+  const tk::TwipsRect& placement() const { return placement_; }
+  bool IsButton() const { return definition_.kind == tk::ControlKind::PushButton; }
+  // The on-screen control is gone with its window.
+  void Forget() { hwnd_ = nullptr; }
+  // The picture that the window decoded for this box when it was built.
+  void HoldPicture(tk::PictureRef picture) { picture_ = std::move(picture); }
+
+ private:
+  FormWindow& form_;
+  tk::ControlDef definition_;
+  tk::TwipsRect placement_;
+  int id_;
+  HWND hwnd_ = nullptr;
+  tk::PictureRef picture_;
+};
+
+class FormWindow final : public tk::Window {
+ public:
+  FormWindow(Win32Toolkit& toolkit, const tk::FormDef& definition, tk::WindowEvents& events,
+             const wchar_t* formClass, const wchar_t* pictureClass);
+  ~FormWindow() override;
+  FormWindow(const FormWindow&) = delete;
+  FormWindow& operator=(const FormWindow&) = delete;
+
+  tk::Control& FindControl(std::string_view name) override;
+  void SetCaption(const std::string& text) override;
+  std::string Caption() const override;
+  void Show() override;
+  bool Visible() const override;
+
+  HWND hwnd() const { return hwnd_; }
+  // Takes the on-screen window and its controls down now; the object stays until its form
+  // lets it go.
+  void DestroyNow();
+  LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // The next button in the focus order after `from` (or the first, for null) that is shown,
+  // wrapping around; null when there is no other.
+  HWND NextFocus(const ControlWindow* from, bool backwards = false) const;
+
+ private:
+  enum class Placement { Initial, Keep, Suggested };
+
+  int Px(int twips) const { return MulDiv(twips, static_cast<int>(dpi_), 1440); }
+  void ApplyDpi(UINT dpi, Placement placement, const RECT* suggested);
+  HFONT Font(const tk::FontDef& font);
+  void Paint();
+  void RestoreFocus();
+  ControlWindow* ControlByHwnd(HWND hwnd) const;
+  ControlWindow* ControlById(int id) const;
+  ControlWindow* ButtonNamed(const std::string& name) const;
+  LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+
+  Win32Toolkit& toolkit_;
+  tk::FormDef definition_;
+  tk::WindowEvents& events_;
+  HWND hwnd_ = nullptr;
+  DWORD style_ = 0;
+  DWORD exStyle_ = 0;
+  UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+  std::vector<std::unique_ptr<ControlWindow>> controls_;  // definition order
+  std::vector<ControlWindow*> focusOrder_;                // push buttons by tab index
+  std::vector<std::pair<tk::FontDef, FontHandle>> fonts_;
+  HWND savedFocus_ = nullptr;
+};
+
+}  // namespace app::win32

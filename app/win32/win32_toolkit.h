@@ -1,0 +1,74 @@
+#pragma once
+
+// The toolkit layer on the plain Win32 API: top-level windows with BUTTON and STATIC
+// controls, group boxes for frames, picture boxes of our own class, lines painted on the
+// window, keyboard navigation through IsDialogMessageW. Pictures are decoded with the
+// Windows Imaging Component from RCDATA resources named after the picture.
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/toolkit.h"
+
+namespace app::win32 {
+
+class FormWindow;
+class ImagingFactory;
+
+class Win32Toolkit final : public tk::Toolkit {
+ public:
+  // Registers the window classes and starts COM for the imaging component on this thread.
+  explicit Win32Toolkit(HINSTANCE instance);
+  ~Win32Toolkit() override;
+  Win32Toolkit(const Win32Toolkit&) = delete;
+  Win32Toolkit& operator=(const Win32Toolkit&) = delete;
+
+  std::unique_ptr<tk::Window> BuildWindow(const tk::FormDef& definition,
+                                          tk::WindowEvents& events) override;
+  int Run() override;
+  void EndProgram() override;
+  [[noreturn]] void ReportUnhandledError(const std::string& message) override;
+
+  // Handles every message that is waiting, exactly as Run() would, and returns. False once
+  // the program has ended (the quit message was taken); Run() then returns at once.
+  bool ProcessPendingMessages();
+  // How many pictures have been decoded since the toolkit started.
+  int PicturesDecoded() const { return picturesDecoded_; }
+
+  // For the windows that the toolkit builds.
+  HINSTANCE instance() const { return instance_; }
+  void WindowCreated(FormWindow* window);
+  void WindowDestroyed(FormWindow* window);
+  tk::PictureRef DecodePicture(const std::string& name, int sizePixels);
+
+ private:
+  void Dispatch(MSG& message);
+
+  HINSTANCE instance_;
+  bool comStarted_ = false;
+  std::unique_ptr<ImagingFactory> imaging_;
+  ATOM formClass_ = 0;
+  ATOM pictureClass_ = 0;
+  std::vector<FormWindow*> windows_;  // those whose on-screen window exists
+  bool ended_ = false;
+  bool quitTaken_ = false;
+  int exitCode_ = 0;
+  int picturesDecoded_ = 0;
+};
+
+// The native handle behind a window or control that this toolkit built (ToolkitError for
+// any other), for code that has to talk to the real controls, such as tests.
+HWND NativeHandle(tk::Window& window);
+HWND NativeHandle(tk::Control& control);
+
+// UTF-8 <-> UTF-16, as the W functions want it.
+std::wstring Widen(const std::string& text);
+std::string Narrow(const std::wstring& text);
+
+}  // namespace app::win32
