@@ -1,5 +1,7 @@
 // The four symbol pictures decoded as the program decodes them when its main window is built,
-// beside libjpeg-turbo's own decode of the same embedded bytes at the same DCT scale: the floor.
+// beside libjpeg-turbo's own decode of the same embedded bytes, every scan of them, at the same
+// DCT scale: the floor. At the eighth scale the program reads only the scans that the scale
+// draws from, so it may come in below that floor.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -52,8 +54,6 @@ int DisplayPixels() {
 void BM_DecodePictures(benchmark::State& state) {
   tkqt::QtToolkit toolkit;
   const int twips = DisplayTwips();
-  // Loading Qt's JPEG plugin happens once per process and belongs to start-up, not to a decode.
-  toolkit.DecodePicture(kPictures[0], twips);
   for (auto _ : state) {
     for (const char* name : kPictures) {
       tk::PictureRef picture = toolkit.DecodePicture(name, twips);
@@ -76,8 +76,8 @@ void BM_DecodeLibjpegTurbo(benchmark::State& state) {
     }
   }
   const bench::DecodedImage sample = bench::DecodeWithLibjpeg(pictures[0], scale);
-  state.SetLabel(std::to_string(scale) + "/8 scale, " + std::to_string(sample.width) + "x" +
-                 std::to_string(sample.height));
+  state.SetLabel(std::to_string(scale) + "/8 scale all scans, " + std::to_string(sample.width) +
+                 "x" + std::to_string(sample.height));
 }
 BENCHMARK(BM_DecodeLibjpegTurbo)->Unit(benchmark::kMillisecond);
 

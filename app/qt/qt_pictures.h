@@ -23,9 +23,10 @@ class QtPicture final : public tk::Picture {
 // Where a picture named in a window definition ("symbol1") lies in the executable's resources.
 QString EmbeddedPicturePath(std::string_view name);
 
-// Decodes an embedded picture with Qt's JPEG plugin. With a valid size the decoder scales
-// while it decodes (libjpeg's DCT scaling), which is cheaper than decoding in full and
-// scaling after. ToolkitError when the picture is missing or cannot be decoded.
+// Decodes an embedded picture with libjpeg-turbo. With a valid size the decoder scales while
+// it decodes (libjpeg's DCT scaling) to the smallest size not below it, which is cheaper than
+// decoding in full, and one smooth scaling makes the rest. ToolkitError when the picture is
+// missing or cannot be decoded.
 QImage DecodeEmbeddedPicture(std::string_view name, QSize size = {});
 
 }  // namespace tkqt

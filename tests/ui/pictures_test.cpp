@@ -1,7 +1,9 @@
 // The symbol pictures: embedded, decoded once into the holders, shown by reference.
 #include <QByteArray>
+#include <QColorSpace>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -79,6 +81,23 @@ TEST(EmbeddedPicturesTest, EachDecodesSquareAndDiffersFromTheOthers) {
     decoded.push_back(full);
   }
   EXPECT_THROW(tkqt::DecodeEmbeddedPicture("symbol5"), tk::ToolkitError);
+}
+
+// Up to an eighth of the picture's size each 8 x 8 block becomes one pixel from its DC
+// coefficient, and the decode leaves out the scans of AC coefficients; above it every scan is
+// read. Either way the pixels must be those that Qt's own JPEG reader makes of the whole file.
+TEST(EmbeddedPicturesTest, ScaledDecodesMatchQtsReaderOfTheWholeFile) {
+  for (const int side : {55, 102, 205}) {
+    for (const char* symbol : kSymbols) {
+      SCOPED_TRACE(std::string(symbol) + " at " + std::to_string(side));
+      QImageReader reader(tkqt::EmbeddedPicturePath(symbol));
+      reader.setScaledSize(QSize(side, side));
+      QImage whole = reader.read().convertToFormat(QImage::Format_RGB32);
+      ASSERT_EQ(whole.size(), QSize(side, side)) << reader.errorString().toStdString();
+      whole.setColorSpace({});  // the reader tags the embedded profile; only pixels count here
+      EXPECT_EQ(tkqt::DecodeEmbeddedPicture(symbol, QSize(side, side)), whole);
+    }
+  }
 }
 
 // The start-of-frame segment of a JPEG file: baseline or progressive, size, sampling.
