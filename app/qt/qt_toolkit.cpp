@@ -13,7 +13,6 @@
 namespace tkqt {
 
 QtToolkit::QtToolkit() : style_(std::make_unique<ControlStyle>()) {
-  RegisterWindowFaces();
   // The program ends when its last loaded window is unloaded, which this toolkit counts;
   // a window that is merely hidden (EndProgram, a message box) must not end it on the side.
   QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -68,6 +67,12 @@ tk::PictureRef QtToolkit::DecodePicture(const std::string& name, int displayTwip
   QPixmap pixmap = QPixmap::fromImage(DecodeEmbeddedPicture(name, size));
   ++picturesDecoded_;
   return std::make_shared<const QtPicture>(std::move(pixmap));
+}
+
+void QtToolkit::RegisterFaces() {
+  if (facesRegistered_) return;
+  RegisterWindowFaces();
+  facesRegistered_ = true;
 }
 
 void QtToolkit::WindowLoaded(QtWindow& window) {

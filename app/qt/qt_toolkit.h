@@ -38,6 +38,8 @@ class QtToolkit final : public tk::Toolkit {
   // For the windows of this backend.
   ControlStyle& style() { return *style_; }
   tk::PictureRef DecodePicture(const std::string& name, int displayTwips);
+  // Makes the faces that the definitions name available; the first window does it, once.
+  void RegisterFaces();
   void WindowLoaded(QtWindow& window);
   void WindowUnloaded(QtWindow& window);
 
@@ -46,6 +48,7 @@ class QtToolkit final : public tk::Toolkit {
   std::set<QtWindow*> windows_;
   QEventLoop* loop_ = nullptr;
   int picturesDecoded_ = 0;
+  bool facesRegistered_ = false;
   bool ended_ = false;
 };
 

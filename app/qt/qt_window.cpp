@@ -50,6 +50,19 @@ std::vector<SurfaceLine> LinesOf(const tk::FormDef& definition) {
   return lines;
 }
 
+// The pictures of the definition's picture boxes, by the index of the control; none for the
+// rest.
+std::vector<tk::PictureRef> DecodePictures(QtToolkit& toolkit, const tk::FormDef& definition) {
+  std::vector<tk::PictureRef> pictures(definition.controls.size());
+  for (std::size_t i = 0; i < definition.controls.size(); ++i) {
+    const tk::ControlDef& control = definition.controls[i];
+    if (control.kind == tk::ControlKind::PictureBox && !control.picture.empty()) {
+      pictures[i] = toolkit.DecodePicture(control.picture, control.pictureDisplayTwips);
+    }
+  }
+  return pictures;
+}
+
 bool Press(QPushButton* button) {
   if (!button || !button->isVisible() || !button->isEnabled()) return false;
   button->click();
@@ -137,9 +150,13 @@ void WindowSurface::closeEvent(QCloseEvent* event) {
 
 QtWindow::QtWindow(QtToolkit& toolkit, const tk::FormDef& definition, tk::WindowEvents& events)
     : toolkit_(toolkit), events_(events) {
+  // Pictures first: a decode holds a large scratch buffer for a moment, and gives it back
+  // before the fonts and the controls take their memory, so that the two do not add up.
+  const std::vector<tk::PictureRef> pictures = DecodePictures(toolkit_, definition);
+  toolkit_.RegisterFaces();
   surface_ = new WindowSurface(FlagsFor(definition), LinesOf(definition));
   try {
-    Build(definition);
+    Build(definition, pictures);
   } catch (...) {
     delete surface_;
     throw;
@@ -160,7 +177,7 @@ QtWindow::~QtWindow() {
   toolkit_.WindowUnloaded(*this);
 }
 
-void QtWindow::Build(const tk::FormDef& definition) {
+void QtWindow::Build(const tk::FormDef& definition, const std::vector<tk::PictureRef>& pictures) {
   surface_->setObjectName(QString::fromStdString(definition.name));
   surface_->setFont(ToQFont(definition.font));
   const QSize client(Px(definition.clientWidth), Px(definition.clientHeight));
@@ -173,7 +190,8 @@ void QtWindow::Build(const tk::FormDef& definition) {
   SetCaption(definition.caption);
 
   std::vector<std::pair<int, QPushButton*>> tabOrder;
-  for (const tk::ControlDef& control : definition.controls) {
+  for (std::size_t i = 0; i < definition.controls.size(); ++i) {
+    const tk::ControlDef& control = definition.controls[i];
     if (controls_.contains(control.name)) {
       throw tk::ToolkitError("Two controls are named " + control.name);
     }
@@ -189,9 +207,7 @@ void QtWindow::Build(const tk::FormDef& definition) {
     QWidget* widget = CreateWidget(control, parent);
     auto made = std::make_unique<QtControl>(control.kind, widget);
     if (control.kind == tk::ControlKind::PictureBox) {
-      if (!control.picture.empty()) {
-        made->SetPicture(toolkit_.DecodePicture(control.picture, control.pictureDisplayTwips));
-      }
+      if (pictures[i]) made->SetPicture(pictures[i]);
     } else {
       if (!control.picture.empty()) throw tk::ToolkitError(control.name + " cannot hold a picture");
       made->SetCaption(control.caption);

@@ -78,7 +78,7 @@ class QtWindow final : public tk::Window {
   void Hide();
 
  private:
-  void Build(const tk::FormDef& definition);
+  void Build(const tk::FormDef& definition, const std::vector<tk::PictureRef>& pictures);
   QWidget* CreateWidget(const tk::ControlDef& definition, QWidget* parent);
 
   QtToolkit& toolkit_;
