@@ -67,6 +67,7 @@ void ControlWindow::SetCaption(const std::string& text) {
   if (hwnd_ && !SetWindowTextW(hwnd_, Widen(text).c_str())) {
     throw tk::ToolkitError("Setting the caption of " + definition_.name + " failed");
   }
+  if (hwnd_ && definition_.kind == tk::ControlKind::Label) form_.FitLabelFont(*this);
 }
 
 std::string ControlWindow::Caption() const {
@@ -281,8 +282,12 @@ void FormWindow::ApplyDpi(UINT dpi, Placement placement, const RECT* suggested) 
     const tk::TwipsRect& at = control->placement();
     SetWindowPos(control->hwnd(), nullptr, Px(at.left), Px(at.top), Px(at.width), Px(at.height),
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    const tk::FontDef& font = control->definition().font.value_or(definition_.font);
-    SendMessageW(control->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font(font)), FALSE);
+    if (control->definition().kind == tk::ControlKind::Label) {
+      FitLabelFont(*control);
+    } else {
+      const tk::FontDef& font = control->definition().font.value_or(definition_.font);
+      SendMessageW(control->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font(font)), FALSE);
+    }
   }
   oldFonts.clear();
 
@@ -306,19 +311,62 @@ void FormWindow::ApplyDpi(UINT dpi, Placement placement, const RECT* suggested) 
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-HFONT FormWindow::Font(const tk::FontDef& font) {
-  for (const auto& [def, handle] : fonts_) {
-    if (def == font) return handle.get();
+HFONT FormWindow::Font(const tk::FontDef& font, int width) {
+  for (const CachedFont& cached : fonts_) {
+    if (cached.font == font && cached.width == width) return cached.handle.get();
   }
-  // Point sizes such as 8.25 are kept exact: the height is worked out in hundredths.
+  // Point sizes such as 8.25 are kept exact: the height is worked out in hundredths, and
+  // rounded down, so that no density makes a glyph larger than the layout allows for.
   const int hundredths = static_cast<int>(std::lround(font.points * 100));
-  HFONT handle = CreateFontW(-MulDiv(hundredths, static_cast<int>(dpi_), 7200), 0, 0, 0,
-                             font.weight, FALSE, FALSE, FALSE, static_cast<BYTE>(font.charset),
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                             DEFAULT_PITCH | FF_DONTCARE, Widen(font.face).c_str());
+  const int pixels = std::max(1, hundredths * static_cast<int>(dpi_) / 7200);
+  HFONT handle =
+      CreateFontW(-pixels, width, 0, 0, font.weight, FALSE, FALSE, FALSE,
+                  static_cast<BYTE>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Widen(font.face).c_str());
   if (!handle) throw tk::ToolkitError("Creating the font " + font.face + " failed");
-  fonts_.emplace_back(font, FontHandle(handle));
+  fonts_.push_back({font, width, FontHandle(handle)});
   return handle;
+}
+
+void FormWindow::FitLabelFont(ControlWindow& label) {
+  const tk::FontDef& font = label.definition().font.value_or(definition_.font);
+  HFONT chosen = Font(font);
+  RECT client{};
+  GetClientRect(label.hwnd(), &client);
+  const std::wstring text = Widen(label.Caption());
+  HDC dc = GetDC(label.hwnd());
+  HGDIOBJ old = SelectObject(dc, chosen);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  // Glyph advances are whole pixels, so a caption laid out to end near its label's right
+  // edge (the payout lines and their runs of spaces) can come out a few pixels too wide at
+  // some densities. Where the label holds one line only, narrowing the glyphs by those few
+  // pixels keeps the text whole instead of wrapping its end out of sight.
+  const auto width = [&](HFONT candidate) {
+    SelectObject(dc, candidate);
+    RECT needed{0, 0, 0, 0};
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
+              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    return needed.right;
+  };
+  const bool oneLine = client.bottom < 2 * metrics.tmHeight;
+  const LONG natural = text.empty() ? 0 : width(chosen);
+  if (oneLine && natural > client.right && natural <= client.right + client.right / 8) {
+    const int scaled = static_cast<int>(metrics.tmAveCharWidth * client.right / natural);
+    const int narrowest = static_cast<int>(metrics.tmAveCharWidth) - 1;
+    for (int average = std::min(scaled, narrowest); average > 0; --average) {
+      HFONT narrower = Font(font, average);
+      if (width(narrower) <= client.right) {
+        chosen = narrower;
+        break;
+      }
+    }
+  }
+  SelectObject(dc, old);
+  ReleaseDC(label.hwnd(), dc);
+  if (reinterpret_cast<HFONT>(SendMessageW(label.hwnd(), WM_GETFONT, 0, 0)) != chosen) {
+    SendMessageW(label.hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(chosen), TRUE);
+  }
 }
 
 void FormWindow::Paint() {

@@ -73,6 +73,9 @@ class FormWindow final : public tk::Window {
   // lets it go.
   void DestroyNow();
   LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // Gives a label the window font it asks for, condensed just enough where its caption
+  // would otherwise wrap out of a label that holds a single line.
+  void FitLabelFont(ControlWindow& label);
   // The next button in the focus order after `from` (or the first, for null) that is shown,
   // wrapping around; null when there is no other.
   HWND NextFocus(const ControlWindow* from, bool backwards = false) const;
@@ -82,7 +85,8 @@ class FormWindow final : public tk::Window {
 
   int Px(int twips) const { return MulDiv(twips, static_cast<int>(dpi_), 1440); }
   void ApplyDpi(UINT dpi, Placement placement, const RECT* suggested);
-  HFONT Font(const tk::FontDef& font);
+  // `width` 0: the face's own proportions; otherwise the average character width in pixels.
+  HFONT Font(const tk::FontDef& font, int width = 0);
   void Paint();
   void RestoreFocus();
   ControlWindow* ControlByHwnd(HWND hwnd) const;
@@ -99,7 +103,12 @@ class FormWindow final : public tk::Window {
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   std::vector<std::unique_ptr<ControlWindow>> controls_;  // definition order
   std::vector<ControlWindow*> focusOrder_;                // push buttons by tab index
-  std::vector<std::pair<tk::FontDef, FontHandle>> fonts_;
+  struct CachedFont {
+    tk::FontDef font;
+    int width;
+    FontHandle handle;
+  };
+  std::vector<CachedFont> fonts_;
   HWND savedFocus_ = nullptr;
 };
 
