@@ -16,8 +16,11 @@ int main(int argc, char* argv[]) {
                                           .arg(identity.intRevision));
   // Ties the windows to the installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.zarnel.ZarnelSlots"));
+  // The sizes that a window manager draws in title bars and task switchers; the desktop takes
+  // larger ones from the installed icon theme. Every size given here is decoded and sent to the
+  // window system at start-up.
   QIcon icon;
-  for (const int size : {16, 32, 48, 64, 128, 256}) {
+  for (const int size : {16, 32, 48}) {
     icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
   }
   QApplication::setWindowIcon(icon);
