@@ -9,7 +9,7 @@
 
 #include "game/checked_int16.h"
 #include "recording_view.h"
-#include "scripted_symbols.h"
+#include "tests/support/scripted_symbols.h"
 
 namespace game {
 namespace {

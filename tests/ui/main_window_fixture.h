@@ -9,6 +9,7 @@
 
 #include "app/qt/qt_toolkit.h"
 #include "game/random_source.h"
+#include "tests/support/scripted_symbols.h"
 #include "tests/ui/qt_driver.h"
 #include "ui/frmSlots.h"
 #include "ui/program_identity.h"
@@ -19,19 +20,7 @@ inline constexpr std::array<const char*, 4> kReelBoxes{"imgFirst", "imgSecond", 
                                                        "imgFourth"};
 inline constexpr std::array<const char*, 4> kHolders{"Image1", "Image2", "Image3", "Image4"};
 
-// A random value that makes a reel draw `symbol` (1 to 4): the draw rounds 3x + 1.
-inline float ValueFor(int symbol) {
-  switch (symbol) {
-    case 1:
-      return 0.0f;
-    case 2:
-      return 0.4f;
-    case 3:
-      return 0.7f;
-    default:
-      return 0.9f;
-  }
-}
+using game::testing::ValueFor;
 
 // The main window, loaded and shown as start-up leaves it, on the real Qt toolkit, with a
 // scripted random source.

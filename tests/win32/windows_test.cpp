@@ -13,6 +13,7 @@
 
 #include "app/win32/win32_toolkit.h"
 #include "game/random_source.h"
+#include "tests/support/scripted_symbols.h"
 #include "ui/frmAbout.h"
 #include "ui/frmSlots.h"
 #include "ui/program_identity.h"
@@ -23,8 +24,7 @@ using app::win32::Narrow;
 using app::win32::NativeHandle;
 using app::win32::Widen;
 
-// Draws that give each symbol: the reel value is x * 3 + 1, rounded.
-constexpr float kDraw[5] = {0.0f, 0.0f, 0.4f, 0.6f, 0.9f};
+using game::testing::ValueFor;
 
 std::string Text(HWND hwnd) {
   wchar_t buffer[512] = {};
@@ -123,7 +123,7 @@ class Windows : public ::testing::Test {
   // Queues the draws of one pull per entry, each entry the four symbols.
   void Script(const std::vector<std::array<int, 4>>& pulls) {
     for (const auto& pull : pulls) {
-      for (int symbol : pull) random_.Append({kDraw[symbol]});
+      for (int symbol : pull) random_.Append({ValueFor(static_cast<game::Symbol>(symbol))});
     }
   }
 
@@ -508,7 +508,7 @@ TEST(Program, AnErrorNoHandlerTakesIsReportedAndEndsIt) {
 // The child of the test above: a pull whose win does not fit in the balance.
 int OverflowingPull() {
   app::win32::Win32Toolkit toolkit(GetModuleHandleW(nullptr));
-  game::ScriptedRandomSource random({kDraw[3], kDraw[3], kDraw[3], kDraw[3]});
+  game::ScriptedRandomSource random({ValueFor(3), ValueFor(3), ValueFor(3), ValueFor(3)});
   ui::frmSlots main(toolkit, random, ui::BuiltProgramIdentity());
   main.Load();
   main.Show();
