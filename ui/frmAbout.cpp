@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "ui/window_font.h"
+
 namespace ui {
 namespace {
 
@@ -35,7 +37,7 @@ tk::FormDef MakeDefinition() {
   form.clientWidth = 4335;
   form.clientHeight = 2865;
   form.screenPosition = tk::TwipsRect{2340, 1935, 0, 0};
-  form.font = {"MS Sans Serif", 8.25, tk::kFontWeightRegular, tk::kCharsetAnsi};
+  form.font = kWindowFont;
   form.defaultButton = "cmdOK";
   form.cancelButton = "cmdOK";
   form.controls = {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/turns.h"
+#include "ui/window_font.h"
 
 namespace ui {
 namespace {
@@ -13,7 +14,6 @@ using tk::ControlKind;
 using tk::FontDef;
 using tk::TextAlign;
 
-const FontDef kWindowFont{"MS Sans Serif", 8.25, tk::kFontWeightRegular, tk::kCharsetAnsi};
 const FontDef kBoldFont{"MS Sans Serif", 8.25, tk::kFontWeightBold, tk::kCharsetAnsi};
 const FontDef kPayoutFont{"Arial", 8.25, tk::kFontWeightRegular, tk::kCharsetAnsi};
 
