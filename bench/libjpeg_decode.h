@@ -11,8 +11,8 @@ struct DecodedImage {
   std::vector<unsigned char> bgra;  // width * height * 4 bytes, top row first
 };
 
-// The DCT scale M/8 (M = 1..8) that Qt's JPEG reader asks libjpeg-turbo for when a picture of
-// `pictureSize` pixels is read at `target` pixels: the smallest one that is not below the target.
+// The DCT scale M/8 (M = 1..8) that the program asks libjpeg-turbo for when a picture of
+// `pictureSize` pixels is decoded for `target` pixels: the smallest one not below the target.
 int DctScaleFor(int pictureSize, int target);
 
 // Decodes a complete JPEG file with libjpeg-turbo alone, scaled by scaleNum/8 in its inverse
