@@ -167,7 +167,10 @@ QImage DecodeEmbeddedPicture(std::string_view name, QSize size) {
     throw tk::ToolkitError("The picture " + std::string(name) + " is not in the program");
   }
   // Points into the executable; nothing is copied for a picture stored uncompressed.
-  const QByteArray file = resource.uncompressedData();
+  return DecodePicture(resource.uncompressedData(), name, size);
+}
+
+QImage DecodePicture(const QByteArray& file, std::string_view name, QSize size) {
   int scale = 8;
   if (const QSize full = PictureSize(file); size.isValid() && !full.isEmpty()) {
     scale = std::max(DctScaleFor(full.width(), size.width()),

@@ -29,4 +29,7 @@ QString EmbeddedPicturePath(std::string_view name);
 // missing or cannot be decoded.
 QImage DecodeEmbeddedPicture(std::string_view name, QSize size = {});
 
+// The same for the bytes of a JPEG file; `name` goes into the error's text.
+QImage DecodePicture(const QByteArray& file, std::string_view name, QSize size = {});
+
 }  // namespace tkqt

@@ -1,0 +1,94 @@
+// Start-up on the real Qt toolkit when a picture cannot be decoded: the player is told and
+// the program ends, instead of showing a window with blank reels.
+#include <QApplication>
+#include <QByteArray>
+#include <QMessageBox>
+#include <QResource>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/qt/qt_pictures.h"
+#include "app/qt/qt_toolkit.h"
+#include "app/startup.h"
+
+namespace uitest {
+namespace {
+
+QByteArray ShippedPicture() {
+  return QResource(tkqt::EmbeddedPicturePath("symbol1")).uncompressedData();
+}
+
+TEST(PictureDecodeTest, DamagedFilesRaiseAToolkitError) {
+  const QByteArray whole = ShippedPicture();
+  ASSERT_GT(whole.size(), 1000);
+  QByteArray scrambled = whole;
+  // Past the headers, into the first scan's entropy-coded data.
+  for (qsizetype at = whole.indexOf("\xFF\xDA", 2) + 20; at < scrambled.size() - 2; at += 7) {
+    scrambled[at] = static_cast<char>(0xFF);
+  }
+  const struct {
+    const char* name;
+    QByteArray bytes;
+  } cases[] = {
+      {"empty", QByteArray()},
+      {"not a JPEG", QByteArray("GIF89a, not what it says")},
+      {"headers only", whole.left(whole.indexOf("\xFF\xDA", 2))},
+      {"cut in half", whole.left(whole.size() / 2)},
+      {"scrambled data", scrambled},
+  };
+  for (const auto& c : cases) {
+    for (const QSize size : {QSize(55, 55), QSize()}) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(size.width()));
+      EXPECT_THROW(tkqt::DecodePicture(c.bytes, "damaged", size), tk::ToolkitError);
+    }
+  }
+  EXPECT_EQ(tkqt::DecodePicture(whole, "whole", QSize(55, 55)).size(), QSize(55, 55));
+}
+
+// Builds every window as the Qt toolkit does, except that the main window's first holder
+// names a picture that the program does not carry.
+class MissingPictureToolkit final : public tk::Toolkit {
+ public:
+  std::unique_ptr<tk::Window> BuildWindow(const tk::FormDef& definition,
+                                          tk::WindowEvents& events) override {
+    tk::FormDef changed = definition;
+    for (tk::ControlDef& control : changed.controls) {
+      if (control.picture == "symbol1") control.picture = "symbol9";
+    }
+    return qt_.BuildWindow(changed, events);
+  }
+  int Run() override { return qt_.Run(); }
+  void EndProgram() override { qt_.EndProgram(); }
+  [[noreturn]] void ReportUnhandledError(const std::string& message) override {
+    qt_.ReportUnhandledError(message);
+  }
+
+ private:
+  tkqt::QtToolkit qt_;
+};
+
+TEST(StartupDeathTest, APictureThatCannotBeDecodedIsReportedAndEndsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto start = [] {
+    QTimer reader;
+    QObject::connect(&reader, &QTimer::timeout, [] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      std::fprintf(stderr, "report: %s\n", box->text().toUtf8().constData());
+      std::fflush(stderr);
+      box->accept();
+    });
+    reader.start(10);
+    MissingPictureToolkit toolkit;
+    app::RunProgram(toolkit);
+    std::fprintf(stderr, "start-up went on\n");
+  };
+  EXPECT_EXIT(start(), testing::ExitedWithCode(1),
+              "report: An unexpected error ended the game\\..*symbol9 is not in the program");
+}
+
+}  // namespace
+}  // namespace uitest
