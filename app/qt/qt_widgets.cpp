@@ -95,7 +95,7 @@ void CaptionLabel::Fit() {
   const qreal overflow = naturalWidth - width;
   const auto spaces = caption.count(u' ');
   QFont drawn = natural;
-  squeezed_ = false;
+  bool squeezed = false;
   if (overflow > 0 && spaces > 0 && !caption.contains(u'\n') &&
       overflow <= spaces * metrics.horizontalAdvance(u' ') / 2) {
     // The text engine adds word spacing once per gap between words, not per space; measure
@@ -106,12 +106,12 @@ void CaptionLabel::Fit() {
     const qreal gaps = naturalWidth - QFontMetricsF(probe).horizontalAdvance(caption);
     if (gaps > 0) {
       drawn.setWordSpacing(-std::ceil(overflow / gaps * 64) / 64);
-      squeezed_ = QFontMetricsF(drawn).horizontalAdvance(caption) <= width;
+      squeezed = QFontMetricsF(drawn).horizontalAdvance(caption) <= width;
     }
   }
-  if (!squeezed_) drawn = natural;
+  if (!squeezed) drawn = natural;
   setFont(drawn);
-  setWordWrap(!squeezed_);
+  setWordWrap(!squeezed);
 }
 
 }  // namespace tkqt

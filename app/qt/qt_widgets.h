@@ -58,13 +58,9 @@ class CaptionLabel final : public QLabel {
   CaptionLabel(QWidget* parent, tk::TextAlign align);
 
   void SetCaption(const QString& text);
-  // True while the text is drawn on one line with narrowed spaces.
-  bool squeezed() const { return squeezed_; }
 
  private:
   void Fit();
-
-  bool squeezed_ = false;
 };
 
 }  // namespace tkqt
