@@ -14,7 +14,12 @@ using tk::ControlKind;
 using tk::FontDef;
 using tk::TextAlign;
 
-const FontDef kBoldFont{"MS Sans Serif", 8.25, tk::kFontWeightBold, tk::kCharsetAnsi};
+// The window font in bold, so that the two cannot drift apart.
+const FontDef kBoldFont = [] {
+  FontDef bold = kWindowFont;
+  bold.weight = tk::kFontWeightBold;
+  return bold;
+}();
 const FontDef kPayoutFont{"Arial", 8.25, tk::kFontWeightRegular, tk::kCharsetAnsi};
 
 // Pictures are decoded for the largest box that shows them.
