@@ -23,6 +23,7 @@
 
 #include "app/qt/qt_toolkit.h"
 #include "game/random_source.h"
+#include "tests/ui/main_window_fixture.h"
 #include "tests/ui/qt_driver.h"
 #include "tests/ui/slots_model.h"
 #include "ui/frmSlots.h"
@@ -182,8 +183,8 @@ class Episode {
     window_.Show();
     mainWidgets_ = LiveWidgets() - widgetsBefore_;
     for (std::size_t i = 0; i < 4; ++i) {
-      holders_[i] = driver_.PictureShown(window_, kHolderNames[i]);
-      EXPECT_NE(holders_[i], 0u) << kHolderNames[i] << " holds no picture";
+      holders_[i] = driver_.PictureShown(window_, kHolders[i]);
+      EXPECT_NE(holders_[i], 0u) << kHolders[i] << " holds no picture";
     }
     QueueNextPull();
     QObject::connect(&stepper_, &QTimer::timeout, [this] { Step(); });
@@ -211,10 +212,6 @@ class Episode {
   }
 
  private:
-  static constexpr std::array<const char*, 4> kReelNames{"imgFirst", "imgSecond", "imgThird",
-                                                         "imgFourth"};
-  static constexpr std::array<const char*, 4> kHolderNames{"Image1", "Image2", "Image3", "Image4"};
-
   void Step() {
     if (taken_ >= steps_) {
       // Not a player's action: the run is over, so the program is ended from outside.
@@ -454,11 +451,11 @@ class Episode {
     EXPECT_EQ(random_.remaining(), 4u) << "draws the model did not expect";
 
     for (std::size_t i = 0; i < 4; ++i) {
-      EXPECT_EQ(driver_.PictureShown(window_, kHolderNames[i]), holders_[i])
-          << kHolderNames[i] << " changed its picture";
+      EXPECT_EQ(driver_.PictureShown(window_, kHolders[i]), holders_[i])
+          << kHolders[i] << " changed its picture";
       const std::uint64_t expected =
           model_.reels() ? holders_[static_cast<std::size_t>((*model_.reels())[i] - 1)] : 0;
-      EXPECT_EQ(driver_.PictureShown(window_, kReelNames[i]), expected) << kReelNames[i];
+      EXPECT_EQ(driver_.PictureShown(window_, kReelBoxes[i]), expected) << kReelBoxes[i];
     }
 
     // The focus is where the model has it, and never on a hidden or disabled button.
