@@ -26,6 +26,8 @@ using app::win32::Widen;
 
 using game::testing::ValueFor;
 
+constexpr std::array<const char*, 4> kReelBoxes{"imgFirst", "imgSecond", "imgThird", "imgFourth"};
+
 std::string Text(HWND hwnd) {
   wchar_t buffer[512] = {};
   GetWindowTextW(hwnd, buffer, 512);
@@ -164,7 +166,7 @@ TEST_F(Windows, FirstDisplayShowsANewGame) {
   EXPECT_EQ(Text(Main("lblFour")), "Four of a Kind:" + std::string(42, ' ') + "20 Tokens");
   EXPECT_EQ(Text(Main("lblThree")), "Three of a Kind:" + std::string(40, ' ') + "10 Tokens");
   EXPECT_EQ(Text(Main("fraPayouts")), "Payouts");
-  for (const char* box : {"imgFirst", "imgSecond", "imgThird", "imgFourth"}) {
+  for (const char* box : kReelBoxes) {
     EXPECT_EQ(main_->control(box).Picture(), nullptr) << box;
     EXPECT_EQ(ColoursShown(Main(box)), 1u) << box << " should be empty";
   }
@@ -296,7 +298,7 @@ TEST_F(Windows, AWholeGame) {
   EXPECT_EQ(Text(Main("lblYourTokens")), "You have 50 tokens remaining");
   EXPECT_TRUE(IsWindowVisible(Main("cmdPull")));
   EXPECT_FALSE(IsWindowVisible(Main("cmdNewGame")));
-  for (const char* box : {"imgFirst", "imgSecond", "imgThird", "imgFourth"}) {
+  for (const char* box : kReelBoxes) {
     EXPECT_EQ(main_->control(box).Picture(), nullptr) << box;
   }
   EXPECT_EQ(random_.seeds(), 2);
@@ -307,16 +309,15 @@ TEST_F(Windows, ReelBoxesShowTheHoldersPictureObjects) {
   Click(Main("cmdPull"));
   const tk::PictureRef two = main_->control("Image2").Picture();
   ASSERT_NE(two, nullptr);
-  for (const char* box : {"imgFirst", "imgSecond", "imgThird", "imgFourth"}) {
+  for (const char* box : kReelBoxes) {
     EXPECT_EQ(main_->control(box).Picture(), two) << box;
     UpdateWindow(Main(box));
     EXPECT_GT(ColoursShown(Main(box)), 50u) << box << " does not show its picture";
   }
   Click(Main("cmdPull"));
   const char* holders[] = {"Image1", "Image3", "Image4", "Image3"};
-  const char* boxes[] = {"imgFirst", "imgSecond", "imgThird", "imgFourth"};
-  for (int reel = 0; reel < 4; ++reel) {
-    EXPECT_EQ(main_->control(boxes[reel]).Picture(), main_->control(holders[reel]).Picture());
+  for (std::size_t reel = 0; reel < kReelBoxes.size(); ++reel) {
+    EXPECT_EQ(main_->control(kReelBoxes[reel]).Picture(), main_->control(holders[reel]).Picture());
   }
   // Decoded once, when the window was built; pulls only pass references around.
   EXPECT_EQ(toolkit_.PicturesDecoded(), 4);
