@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "game/random_source.h"
+#include "tests/support/scripted_symbols.h"
 
 namespace bench {
 
@@ -11,18 +10,16 @@ namespace bench {
 // It mixes losses, both kinds of three of a kind and four of a kind, so every branch of a pull
 // and every kind of repaint is in the measurement.
 inline game::ScriptedRandomSource EndlessPulls() {
-  // DrawSymbol rounds 3x + 1: these values draw symbols 1, 2, 3 and 4.
-  constexpr float k1 = 0.0f, k2 = 0.25f, k3 = 0.75f, k4 = 0.9f;
-  game::ScriptedRandomSource random(std::vector<float>{
-      k1, k2, k3, k4,  // nothing
-      k4, k2, k2, k2,  // three of a kind, odd symbol on reel 1: +10
-      k2, k3, k2, k3,  // nothing
-      k1, k1, k4, k4,  // nothing
-      k3, k3, k2, k1,  // nothing
-      k3, k3, k3, k3,  // four of a kind: +20
-      k2, k1, k4, k3,  // nothing
-      k1, k1, k1, k3,  // three of a kind, odd symbol on reel 4: +10
-  });
+  game::ScriptedRandomSource random(game::testing::ValuesFor({
+      1, 2, 3, 4,  // nothing
+      4, 2, 2, 2,  // three of a kind, odd symbol on reel 1: +10
+      2, 3, 2, 3,  // nothing
+      1, 1, 4, 4,  // nothing
+      3, 3, 2, 1,  // nothing
+      3, 3, 3, 3,  // four of a kind: +20
+      2, 1, 4, 3,  // nothing
+      1, 1, 1, 3,  // three of a kind, odd symbol on reel 4: +10
+  }));
   random.SetRepeating(true);
   return random;
 }
