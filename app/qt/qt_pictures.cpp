@@ -34,8 +34,7 @@ void FailOnDamage(j_common_ptr info, int level) {
 
 // The DCT scale M/8 (M = 1..8) that gives the smallest picture not below `target` pixels.
 int DctScaleFor(int pictureSide, int target) {
-  const int m = (8 * target + pictureSide - 1) / pictureSide;
-  return m < 1 ? 1 : (m > 8 ? 8 : m);
+  return std::clamp((8 * target + pictureSide - 1) / pictureSide, 1, 8);
 }
 
 // At the 1/8 DCT scale libjpeg draws each 8 x 8 block as one pixel made from its DC
