@@ -4,6 +4,10 @@
 
 namespace tk {
 
+std::string UnhandledErrorText(const std::string& message) {
+  return "An unexpected error ended the game.\n\n" + message;
+}
+
 Form::~Form() = default;
 
 void Form::Load() {

@@ -27,6 +27,9 @@ class ToolkitError : public std::runtime_error {
   explicit ToolkitError(const std::string& what) : std::runtime_error(what) {}
 };
 
+// What the user is told about an error that no handler took, on every toolkit.
+std::string UnhandledErrorText(const std::string& message);
+
 // ---------------------------------------------------------------------------------------------
 // Window definitions: plain data, in twips, as a reader would hold them beside the layout table.
 

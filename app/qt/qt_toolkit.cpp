@@ -45,10 +45,8 @@ void QtToolkit::EndProgram() {
 
 void QtToolkit::ReportUnhandledError(const std::string& message) {
   ended_ = true;
-  QMessageBox box(
-      QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-      QStringLiteral("An unexpected error ended the game.\n\n") + QString::fromStdString(message),
-      QMessageBox::Ok);
+  QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+                  QString::fromStdString(tk::UnhandledErrorText(message)), QMessageBox::Ok);
   box.exec();
   // Straight out: the handler that failed is still on the stack, half done, so no destructor
   // or exit handler of the program may run.

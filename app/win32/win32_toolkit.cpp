@@ -245,8 +245,8 @@ void Win32Toolkit::EndProgram() {
 
 void Win32Toolkit::ReportUnhandledError(const std::string& message) {
   // Task-modal: no window of ours takes input while the report is up.
-  MessageBoxW(nullptr, Widen("The program has to end because of an error:\n\n" + message).c_str(),
-              L"Zarnel Slots", MB_OK | MB_ICONERROR | MB_TASKMODAL);
+  MessageBoxW(nullptr, Widen(tk::UnhandledErrorText(message)).c_str(), L"Zarnel Slots",
+              MB_OK | MB_ICONERROR | MB_TASKMODAL);
   ExitProcess(1);
 }
 
