@@ -63,6 +63,11 @@ std::vector<tk::PictureRef> DecodePictures(QtToolkit& toolkit, const tk::FormDef
   return pictures;
 }
 
+// A button that Tab could reach now.
+bool CanTakeFocus(const QPointer<QPushButton>& button) {
+  return button && !button->isHidden() && button->isEnabled();
+}
+
 bool Press(QPushButton* button) {
   if (!button || !button->isVisible() || !button->isEnabled()) return false;
   button->click();
@@ -90,7 +95,7 @@ void WindowSurface::HandOnFocus(const QWidget& leaving) {
   const auto from = static_cast<std::size_t>(at - focusOrder_.begin());
   for (std::size_t step = 1; step < focusOrder_.size(); ++step) {
     const QPointer<QPushButton>& next = focusOrder_[(from + step) % focusOrder_.size()];
-    if (next && !next->isHidden() && next->isEnabled()) {
+    if (CanTakeFocus(next)) {
       next->setFocus(Qt::TabFocusReason);
       return;
     }
@@ -99,7 +104,7 @@ void WindowSurface::HandOnFocus(const QWidget& leaving) {
 
 void WindowSurface::FocusFirstButton() {
   for (const QPointer<QPushButton>& button : focusOrder_) {
-    if (button && !button->isHidden() && button->isEnabled()) {
+    if (CanTakeFocus(button)) {
       button->setFocus(Qt::OtherFocusReason);
       return;
     }
