@@ -8,7 +8,7 @@
 
 namespace app {
 
-int RunProgram(tk::Toolkit& toolkit) {
+int RunProgram(toolkit::Toolkit& toolkit) {
   // Declared before the main window, so that it outlives it.
   game::ClockRandomSource random;
   try {

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace app {
 
 // The program's start-up on any toolkit: build and load the main window (which starts a game),
 // show it, run the event loop. Returns the process exit status.
-int RunProgram(tk::Toolkit& toolkit);
+int RunProgram(toolkit::Toolkit& toolkit);
 
 }  // namespace app

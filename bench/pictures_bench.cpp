@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/qt/qt_pictures.h"
-#include "app/qt/qt_toolkit.h"
-#include "app/toolkit.h"
 #include "bench/libjpeg_decode.h"
+#include "toolkit/qt/qt_pictures.h"
+#include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/toolkit.h"
 #include "ui/frmSlots.h"
 
 namespace {
@@ -29,7 +29,7 @@ constexpr int kPictureSize = 820;
 std::array<Bytes, 4> EmbeddedPictures() {
   std::array<Bytes, 4> pictures;
   for (std::size_t i = 0; i < kPictures.size(); ++i) {
-    QFile file(tkqt::EmbeddedPicturePath(kPictures[i]));
+    QFile file(toolkit::qt::EmbeddedPicturePath(kPictures[i]));
     if (!file.open(QIODevice::ReadOnly))
       throw std::runtime_error("no embedded " + std::string(kPictures[i]));
     const QByteArray bytes = file.readAll();
@@ -40,7 +40,7 @@ std::array<Bytes, 4> EmbeddedPictures() {
 
 // What the main window's definition asks of its pictures: the box size they are decoded for.
 int DisplayTwips() {
-  for (const tk::ControlDef& control : ui::frmSlots::WindowDefinition().controls) {
+  for (const toolkit::ControlDef& control : ui::frmSlots::WindowDefinition().controls) {
     if (!control.picture.empty()) return control.pictureDisplayTwips;
   }
   throw std::logic_error("the main window holds no picture");
@@ -48,20 +48,21 @@ int DisplayTwips() {
 
 // The side in pixels that the toolkit decodes for, on this screen.
 int DisplayPixels() {
-  return static_cast<int>(std::ceil(tk::TwipsToPixels(DisplayTwips()) * qApp->devicePixelRatio()));
+  return static_cast<int>(
+      std::ceil(toolkit::TwipsToPixels(DisplayTwips()) * qApp->devicePixelRatio()));
 }
 
 void BM_DecodePictures(benchmark::State& state) {
-  tkqt::QtToolkit toolkit;
+  toolkit::qt::QtToolkit toolkit;
   const int twips = DisplayTwips();
   for (auto _ : state) {
     for (const char* name : kPictures) {
-      tk::PictureRef picture = toolkit.DecodePicture(name, twips);
+      toolkit::PictureRef picture = toolkit.DecodePicture(name, twips);
       benchmark::DoNotOptimize(picture.get());
     }
   }
   const auto picture = toolkit.DecodePicture(kPictures[0], twips);
-  const QPixmap& pixmap = dynamic_cast<const tkqt::QtPicture&>(*picture).pixmap();
+  const QPixmap& pixmap = dynamic_cast<const toolkit::qt::QtPicture&>(*picture).pixmap();
   state.SetLabel(std::to_string(pixmap.width()) + "x" + std::to_string(pixmap.height()));
 }
 BENCHMARK(BM_DecodePictures)->Unit(benchmark::kMillisecond);

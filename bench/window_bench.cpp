@@ -6,9 +6,9 @@
 #include <QObject>
 #include <QWidget>
 
-#include "app/qt/qt_toolkit.h"
-#include "app/qt/qt_window.h"
 #include "bench/scripted_pulls.h"
+#include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/qt/qt_window.h"
 #include "ui/frmSlots.h"
 #include "ui/program_identity.h"
 
@@ -35,12 +35,12 @@ class PaintCounter final : public QObject {
 };
 
 void BM_cmdPullClick(benchmark::State& state) {
-  tkqt::QtToolkit toolkit;
+  toolkit::qt::QtToolkit toolkit;
   game::ScriptedRandomSource random = bench::EndlessPulls();
   ui::frmSlots mainWindow(toolkit, random, ui::BuiltProgramIdentity());
   mainWindow.Load();
   mainWindow.Show();
-  QWidget* window = dynamic_cast<tkqt::QtWindow&>(mainWindow.window()).widget();
+  QWidget* window = dynamic_cast<toolkit::qt::QtWindow&>(mainWindow.window()).widget();
   QApplication::processEvents();  // the first show and its paint are not part of a click
 
   PaintCounter counter(window);

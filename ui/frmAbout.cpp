@@ -8,16 +8,16 @@
 namespace ui {
 namespace {
 
-using tk::ControlDef;
-using tk::ControlKind;
-using tk::LineDef;
-using tk::Rgb;
+using toolkit::ControlDef;
+using toolkit::ControlKind;
+using toolkit::LineDef;
+using toolkit::Rgb;
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kGray{128, 128, 128};
 constexpr Rgb kWhite{255, 255, 255};
 
-ControlDef Label(std::string name, tk::TwipsRect rect, std::string caption, int tabIndex,
+ControlDef Label(std::string name, toolkit::TwipsRect rect, std::string caption, int tabIndex,
                  std::optional<Rgb> color) {
   return {.name = std::move(name),
           .kind = ControlKind::Label,
@@ -27,16 +27,16 @@ ControlDef Label(std::string name, tk::TwipsRect rect, std::string caption, int 
           .foreColor = color};
 }
 
-tk::FormDef MakeDefinition() {
-  tk::FormDef form;
+toolkit::FormDef MakeDefinition() {
+  toolkit::FormDef form;
   form.name = "frmAbout";
   form.caption = "About Zarnel Slots v2";
-  form.border = tk::BorderStyle::FixedDialog;
+  form.border = toolkit::BorderStyle::FixedDialog;
   form.minButton = false;
   form.maxButton = false;
   form.clientWidth = 4335;
   form.clientHeight = 2865;
-  form.screenPosition = tk::TwipsRect{2340, 1935, 0, 0};
+  form.screenPosition = toolkit::TwipsRect{2340, 1935, 0, 0};
   form.font = kWindowFont;
   form.defaultButton = "cmdOK";
   form.cancelButton = "cmdOK";
@@ -68,13 +68,13 @@ tk::FormDef MakeDefinition() {
 
 }  // namespace
 
-const tk::FormDef& frmAbout::WindowDefinition() {
-  static const tk::FormDef definition = MakeDefinition();
+const toolkit::FormDef& frmAbout::WindowDefinition() {
+  static const toolkit::FormDef definition = MakeDefinition();
   return definition;
 }
 
-frmAbout::frmAbout(tk::Toolkit& toolkit, ProgramIdentity identity)
-    : tk::Form(toolkit), identity_(std::move(identity)) {
+frmAbout::frmAbout(toolkit::Toolkit& toolkit, ProgramIdentity identity)
+    : toolkit::Form(toolkit), identity_(std::move(identity)) {
   OnClick("cmdOK", [this] { cmdOK_Click(); });
 }
 

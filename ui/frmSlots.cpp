@@ -9,23 +9,23 @@
 namespace ui {
 namespace {
 
-using tk::ControlDef;
-using tk::ControlKind;
-using tk::FontDef;
-using tk::TextAlign;
+using toolkit::ControlDef;
+using toolkit::ControlKind;
+using toolkit::FontDef;
+using toolkit::TextAlign;
 
 // The window font in bold, so that the two cannot drift apart.
 const FontDef kBoldFont = [] {
   FontDef bold = kWindowFont;
-  bold.weight = tk::kFontWeightBold;
+  bold.weight = toolkit::kFontWeightBold;
   return bold;
 }();
-const FontDef kPayoutFont{"Arial", 8.25, tk::kFontWeightRegular, tk::kCharsetAnsi};
+const FontDef kPayoutFont{"Arial", 8.25, toolkit::kFontWeightRegular, toolkit::kCharsetAnsi};
 
 // Pictures are decoded for the largest box that shows them.
 constexpr int kReelBoxTwips = 825;
 
-ControlDef Button(std::string name, tk::TwipsRect rect, std::string caption,
+ControlDef Button(std::string name, toolkit::TwipsRect rect, std::string caption,
                   std::optional<FontDef> font, int tabIndex) {
   return {.name = std::move(name),
           .kind = ControlKind::PushButton,
@@ -35,8 +35,8 @@ ControlDef Button(std::string name, tk::TwipsRect rect, std::string caption,
           .tabIndex = tabIndex};
 }
 
-ControlDef Label(std::string name, std::string container, tk::TwipsRect rect, std::string caption,
-                 std::optional<FontDef> font, int tabIndex, TextAlign align) {
+ControlDef Label(std::string name, std::string container, toolkit::TwipsRect rect,
+                 std::string caption, std::optional<FontDef> font, int tabIndex, TextAlign align) {
   return {.name = std::move(name),
           .kind = ControlKind::Label,
           .container = std::move(container),
@@ -47,7 +47,7 @@ ControlDef Label(std::string name, std::string container, tk::TwipsRect rect, st
           .align = align};
 }
 
-ControlDef Frame(std::string name, tk::TwipsRect rect, std::string caption,
+ControlDef Frame(std::string name, toolkit::TwipsRect rect, std::string caption,
                  std::optional<FontDef> font, int tabIndex) {
   return {.name = std::move(name),
           .kind = ControlKind::Frame,
@@ -57,7 +57,7 @@ ControlDef Frame(std::string name, tk::TwipsRect rect, std::string caption,
           .tabIndex = tabIndex};
 }
 
-ControlDef PictureBox(std::string name, std::string container, tk::TwipsRect rect,
+ControlDef PictureBox(std::string name, std::string container, toolkit::TwipsRect rect,
                       std::string picture = {}) {
   const bool holdsPicture = !picture.empty();
   return {.name = std::move(name),
@@ -69,11 +69,11 @@ ControlDef PictureBox(std::string name, std::string container, tk::TwipsRect rec
           .pictureDisplayTwips = holdsPicture ? kReelBoxTwips : 0};
 }
 
-tk::FormDef MakeDefinition() {
-  tk::FormDef form;
+toolkit::FormDef MakeDefinition() {
+  toolkit::FormDef form;
   form.name = "frmSlots";
   form.caption = "Zarnel Slots v2";
-  form.border = tk::BorderStyle::FixedSingle;
+  form.border = toolkit::BorderStyle::FixedSingle;
   form.minButton = true;
   form.maxButton = false;
   form.clientWidth = 4215;
@@ -115,13 +115,13 @@ constexpr std::array<const char*, 4> kHolders{"Image1", "Image2", "Image3", "Ima
 
 }  // namespace
 
-const tk::FormDef& frmSlots::WindowDefinition() {
-  static const tk::FormDef definition = MakeDefinition();
+const toolkit::FormDef& frmSlots::WindowDefinition() {
+  static const toolkit::FormDef definition = MakeDefinition();
   return definition;
 }
 
-frmSlots::frmSlots(tk::Toolkit& toolkit, game::RandomSource& random, ProgramIdentity identity)
-    : tk::Form(toolkit), random_(random), identity_(std::move(identity)) {
+frmSlots::frmSlots(toolkit::Toolkit& toolkit, game::RandomSource& random, ProgramIdentity identity)
+    : toolkit::Form(toolkit), random_(random), identity_(std::move(identity)) {
   OnClick("cmdPull", [this] { cmdPull_Click(); });
   OnClick("cmdNewGame", [this] { cmdNewGame_Click(); });
   OnClick("cmdAbout", [this] { cmdAbout_Click(); });

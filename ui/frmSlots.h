@@ -4,22 +4,22 @@
 #include <memory>
 #include <string>
 
-#include "app/toolkit.h"
 #include "game/game_state.h"
 #include "game/game_view.h"
 #include "game/random_source.h"
+#include "toolkit/toolkit.h"
 #include "ui/frmAbout.h"
 #include "ui/program_identity.h"
 
 namespace ui {
 
 // The main window: the playing surface. It owns the game's state for its whole life.
-class frmSlots final : public tk::Form, private game::GameView {
+class frmSlots final : public toolkit::Form, private game::GameView {
  public:
-  frmSlots(tk::Toolkit& toolkit, game::RandomSource& random, ProgramIdentity identity);
+  frmSlots(toolkit::Toolkit& toolkit, game::RandomSource& random, ProgramIdentity identity);
   ~frmSlots() override;
 
-  static const tk::FormDef& WindowDefinition();
+  static const toolkit::FormDef& WindowDefinition();
 
   const game::GameState& state() const { return state_; }
   game::GameState& state() { return state_; }
@@ -33,7 +33,7 @@ class frmSlots final : public tk::Form, private game::GameView {
   void cmdExit_Click();
 
  private:
-  const tk::FormDef& Definition() const override { return WindowDefinition(); }
+  const toolkit::FormDef& Definition() const override { return WindowDefinition(); }
 
   void SetThisTurnCaption(const std::string& text) override;
   void SetYourTokensCaption(const std::string& text) override;

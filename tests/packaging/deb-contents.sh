@@ -2,7 +2,7 @@
 # Checks the .deb's control fields and file list: the program with its desktop entry,
 # metainfo and every icon, and dependencies on the Qt libraries and on the fonts that
 # the program asks for by name.
-#   deb-contents.sh DEB_DIR
+#   deb-contents.sh DEB_DIR VERSION
 set -euo pipefail
 command -v dpkg-deb >/dev/null || { echo "SKIP: dpkg-deb is not installed"; exit 77; }
 fail() { echo "FAIL: $*"; exit 1; }
@@ -13,7 +13,7 @@ echo "--- $(basename "$deb"): $(stat -c %s "$deb") bytes"
 dpkg-deb --info "$deb" control
 
 field() { dpkg-deb --field "$deb" "$1"; }
-declare -A want=([Package]=zarnel-slots [Version]=1.0.0 [Section]=games)
+declare -A want=([Package]=zarnel-slots [Version]=${2:?version} [Section]=games)
 for name in "${!want[@]}"; do
   [[ $(field "$name") == "${want[$name]}" ]] || fail "$name is '$(field "$name")', not '${want[$name]}'"
 done

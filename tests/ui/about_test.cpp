@@ -214,7 +214,7 @@ TEST(AboutIdentityTest, CaptionVersionAndTitleLinesComeFromTheIdentity) {
        "Version -32768.32767.0"},
       {"empty title", {"", 1, 0, 0}, "About ", "Version 1.0.0"},
   };
-  tkqt::QtToolkit toolkit;
+  toolkit::qt::QtToolkit toolkit;
   QtDriver driver;
   for (const IdentityCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace uitest {
 
@@ -29,29 +29,29 @@ class Driver {
   virtual ~Driver() = default;
 
   // A mouse click on a control that is on the screen.
-  virtual void Click(tk::Form& form, std::string_view control) = 0;
+  virtual void Click(toolkit::Form& form, std::string_view control) = 0;
   // Makes the window active and sends the key to the control that has the focus.
-  virtual void Press(tk::Form& form, Key key) = 0;
+  virtual void Press(toolkit::Form& form, Key key) = 0;
   // The control with the keyboard focus once the window is active; "" for none.
-  virtual std::string Focused(tk::Form& form) = 0;
+  virtual std::string Focused(toolkit::Form& form) = 0;
 
-  virtual std::string Title(tk::Form& form) = 0;
-  virtual std::string Text(tk::Form& form, std::string_view control) = 0;
-  virtual bool WindowShown(tk::Form& form) = 0;
+  virtual std::string Title(toolkit::Form& form) = 0;
+  virtual std::string Text(toolkit::Form& form, std::string_view control) = 0;
+  virtual bool WindowShown(toolkit::Form& form) = 0;
   // Shown and at least partly inside the window's client area.
-  virtual bool Shown(tk::Form& form, std::string_view control) = 0;
+  virtual bool Shown(toolkit::Form& form, std::string_view control) = 0;
   // In pixels, relative to the control's container.
-  virtual PixelRect Geometry(tk::Form& form, std::string_view control) = 0;
+  virtual PixelRect Geometry(toolkit::Form& form, std::string_view control) = 0;
   // The client area: its top-left corner on the screen and its size.
-  virtual PixelRect ClientArea(tk::Form& form) = 0;
+  virtual PixelRect ClientArea(toolkit::Form& form) = 0;
   // Identifies the picture that a box draws (equal for one picture object); 0 when none.
-  virtual std::uint64_t PictureShown(tk::Form& form, std::string_view control) = 0;
+  virtual std::uint64_t PictureShown(toolkit::Form& form, std::string_view control) = 0;
 
-  virtual void Minimise(tk::Form& form) = 0;
-  virtual void Restore(tk::Form& form) = 0;
-  virtual bool Minimised(tk::Form& form) = 0;
+  virtual void Minimise(toolkit::Form& form) = 0;
+  virtual void Restore(toolkit::Form& form) = 0;
+  virtual bool Minimised(toolkit::Form& form) = 0;
   // The close command of the window's frame.
-  virtual void CloseBox(tk::Form& form) = 0;
+  virtual void CloseBox(toolkit::Form& form) = 0;
 };
 
 }  // namespace uitest

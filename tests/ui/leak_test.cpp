@@ -73,12 +73,12 @@ TEST_F(LeakTest, AThousandAboutWindowsComeAndGoWithoutATrace) {
 
 TEST_F(LeakTest, AThousandGamesLeaveOnlyTheHoldersHoldingThePictures) {
   const int widgets = LiveWidgets();
-  std::array<tk::PictureRef, 4> pictures;
+  std::array<toolkit::PictureRef, 4> pictures;
   for (std::size_t i = 0; i < 4; ++i) pictures[i] = window_.control(kHolders[i]).Picture();
   // References beyond the holders' own and the ones taken here.
   const auto lent = [&pictures] {
     long count = 0;
-    for (const tk::PictureRef& picture : pictures) count += picture.use_count() - 2;
+    for (const toolkit::PictureRef& picture : pictures) count += picture.use_count() - 2;
     return count;
   };
 

@@ -7,10 +7,10 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/qt/qt_toolkit.h"
 #include "game/random_source.h"
 #include "tests/support/scripted_symbols.h"
 #include "tests/ui/qt_driver.h"
+#include "toolkit/qt/qt_toolkit.h"
 #include "ui/frmSlots.h"
 #include "ui/program_identity.h"
 
@@ -44,7 +44,7 @@ class MainWindowTest : public testing::Test {
     return driver_.Shown(window_, "cmdNewGame") && !driver_.Shown(window_, "cmdPull");
   }
 
-  tkqt::QtToolkit toolkit_;
+  toolkit::qt::QtToolkit toolkit_;
   game::ScriptedRandomSource random_;
   ui::frmSlots window_{toolkit_, random_, ui::BuiltProgramIdentity()};
   QtDriver qt_;

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/qt/qt_fonts.h"
 #include "tests/ui/main_window_fixture.h"
+#include "toolkit/qt/qt_fonts.h"
 
 namespace uitest {
 namespace {
@@ -128,9 +128,9 @@ TEST_F(MainWindowTest, FacesResolveToFontsWithTheLayoutsMetrics) {
   EXPECT_EQ(QFontInfo(payout).pixelSize(), 11);
   // The bitmap face has no bold: it is drawn bold the way Windows does, a pixel wider a glyph.
   const QFont bold = QtDriver::Widget(window_, "cmdPull").font();
-  EXPECT_TRUE(tkqt::SimulatesBold(bold));
+  EXPECT_TRUE(toolkit::qt::SimulatesBold(bold));
   EXPECT_EQ(bold.letterSpacing(), 1);
-  EXPECT_FALSE(tkqt::SimulatesBold(window));
+  EXPECT_FALSE(toolkit::qt::SimulatesBold(window));
   EXPECT_EQ(window.letterSpacing(), 0);
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/qt/qt_pictures.h"
 #include "tests/ui/main_window_fixture.h"
+#include "toolkit/qt/qt_pictures.h"
 
 namespace uitest {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 TEST_F(MainWindowTest, FourEqualSymbolsShowTheHoldersVeryPictureInEveryBox) {
   Draw({2, 2, 2, 2});
   driver_.Click(window_, "cmdPull");
-  const tk::PictureRef held = window_.control("Image2").Picture();
+  const toolkit::PictureRef held = window_.control("Image2").Picture();
   ASSERT_NE(held, nullptr);
   for (const char* reel : kReelBoxes) {
     SCOPED_TRACE(reel);
@@ -28,17 +28,17 @@ TEST_F(MainWindowTest, FourEqualSymbolsShowTheHoldersVeryPictureInEveryBox) {
 }
 
 TEST_F(MainWindowTest, OnlyPictureBoxesTakePictures) {
-  const tk::PictureRef held = window_.control("Image1").Picture();
+  const toolkit::PictureRef held = window_.control("Image1").Picture();
   for (const char* control : {"cmdPull", "lblThisTurn", "fraImages"}) {
     SCOPED_TRACE(control);
-    EXPECT_THROW(window_.control(control).SetPicture(held), tk::ToolkitError);
-    EXPECT_THROW(window_.control(control).Picture(), tk::ToolkitError);
+    EXPECT_THROW(window_.control(control).SetPicture(held), toolkit::ToolkitError);
+    EXPECT_THROW(window_.control(control).Picture(), toolkit::ToolkitError);
   }
 }
 
 TEST_F(MainWindowTest, AHundredPullsDecodeNothingAndChangeNoHolder) {
   EXPECT_EQ(toolkit_.picturesDecoded(), 4) << "one decode per symbol, when the window is built";
-  std::vector<tk::PictureRef> held;
+  std::vector<toolkit::PictureRef> held;
   std::vector<std::uint64_t> pixmaps;
   for (const char* holder : kHolders) {
     held.push_back(window_.control(holder).Picture());
@@ -73,14 +73,14 @@ TEST(EmbeddedPicturesTest, EachDecodesSquareAndDiffersFromTheOthers) {
   std::vector<QImage> decoded;
   for (const char* symbol : kSymbols) {
     SCOPED_TRACE(symbol);
-    const QImage full = tkqt::DecodeEmbeddedPicture(symbol);
+    const QImage full = toolkit::qt::DecodeEmbeddedPicture(symbol);
     EXPECT_EQ(full.size(), QSize(820, 820));
     // Scaled while decoding, to the size of a reel box.
-    EXPECT_EQ(tkqt::DecodeEmbeddedPicture(symbol, QSize(55, 55)).size(), QSize(55, 55));
+    EXPECT_EQ(toolkit::qt::DecodeEmbeddedPicture(symbol, QSize(55, 55)).size(), QSize(55, 55));
     for (const QImage& other : decoded) EXPECT_NE(full, other);
     decoded.push_back(full);
   }
-  EXPECT_THROW(tkqt::DecodeEmbeddedPicture("symbol5"), tk::ToolkitError);
+  EXPECT_THROW(toolkit::qt::DecodeEmbeddedPicture("symbol5"), toolkit::ToolkitError);
 }
 
 // Up to an eighth of the picture's size each 8 x 8 block becomes one pixel from its DC
@@ -90,12 +90,12 @@ TEST(EmbeddedPicturesTest, ScaledDecodesMatchQtsReaderOfTheWholeFile) {
   for (const int side : {55, 102, 205}) {
     for (const char* symbol : kSymbols) {
       SCOPED_TRACE(std::string(symbol) + " at " + std::to_string(side));
-      QImageReader reader(tkqt::EmbeddedPicturePath(symbol));
+      QImageReader reader(toolkit::qt::EmbeddedPicturePath(symbol));
       reader.setScaledSize(QSize(side, side));
       QImage whole = reader.read().convertToFormat(QImage::Format_RGB32);
       ASSERT_EQ(whole.size(), QSize(side, side)) << reader.errorString().toStdString();
       whole.setColorSpace({});  // the reader tags the embedded profile; only pixels count here
-      EXPECT_EQ(tkqt::DecodeEmbeddedPicture(symbol, QSize(side, side)), whole);
+      EXPECT_EQ(toolkit::qt::DecodeEmbeddedPicture(symbol, QSize(side, side)), whole);
     }
   }
 }
@@ -138,7 +138,7 @@ FrameHeader ReadFrameHeader(const QByteArray& jpeg) {
 TEST(EmbeddedPicturesTest, AreProgressiveWithoutChromaSubsampling) {
   for (const char* symbol : kSymbols) {
     SCOPED_TRACE(symbol);
-    QFile file(tkqt::EmbeddedPicturePath(symbol));
+    QFile file(toolkit::qt::EmbeddedPicturePath(symbol));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const FrameHeader header = ReadFrameHeader(file.readAll());
     EXPECT_EQ(header.marker, 0xC2) << "not progressive";

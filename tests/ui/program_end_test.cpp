@@ -160,7 +160,7 @@ TEST_P(FailingPullDeathTest, IsReportedOnceAndNothingRunsAfter) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const FailingPull& pull = GetParam();
   const auto failingPull = [&pull] {
-    tkqt::QtToolkit toolkit;
+    toolkit::qt::QtToolkit toolkit;
     OneFailingPullSource random(pull.values);
     ui::frmSlots window(toolkit, random, ui::BuiltProgramIdentity());
     QtDriver driver;

@@ -21,11 +21,11 @@
 #include <sstream>
 #include <string>
 
-#include "app/qt/qt_toolkit.h"
 #include "game/random_source.h"
 #include "tests/ui/main_window_fixture.h"
 #include "tests/ui/qt_driver.h"
 #include "tests/ui/slots_model.h"
+#include "toolkit/qt/qt_toolkit.h"
 #include "ui/frmSlots.h"
 #include "ui/program_identity.h"
 
@@ -152,7 +152,7 @@ struct Coverage {
 };
 
 // Shift+Tab, which the driver does not offer: sent the way the platform sends it.
-void PressShiftTab(tk::Form& form) {
+void PressShiftTab(toolkit::Form& form) {
   QWidget& window = QtDriver::TopLevel(form);
   QtDriver::Activate(window);
   QWidget* target = QApplication::focusWidget();
@@ -410,7 +410,7 @@ class Episode {
     for (const int symbol : next_) random_.Append({reels_.ValueFor(symbol)});
   }
 
-  tk::Form& About() {
+  toolkit::Form& About() {
     if (!window_.about()) throw std::logic_error("the About window was never created");
     return *window_.about();
   }
@@ -531,7 +531,7 @@ class Episode {
   const long steps_;
   const int widgetsBefore_;
 
-  tkqt::QtToolkit toolkit_;
+  toolkit::qt::QtToolkit toolkit_;
   game::ScriptedRandomSource random_;
   ui::frmSlots window_{toolkit_, random_, ui::BuiltProgramIdentity()};
   QtDriver qt_;

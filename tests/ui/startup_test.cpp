@@ -10,15 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include "app/qt/qt_pictures.h"
-#include "app/qt/qt_toolkit.h"
 #include "app/startup.h"
+#include "toolkit/qt/qt_pictures.h"
+#include "toolkit/qt/qt_toolkit.h"
 
 namespace uitest {
 namespace {
 
 QByteArray ShippedPicture() {
-  return QResource(tkqt::EmbeddedPicturePath("symbol1")).uncompressedData();
+  return QResource(toolkit::qt::EmbeddedPicturePath("symbol1")).uncompressedData();
 }
 
 TEST(PictureDecodeTest, DamagedFilesRaiseAToolkitError) {
@@ -42,20 +42,20 @@ TEST(PictureDecodeTest, DamagedFilesRaiseAToolkitError) {
   for (const auto& c : cases) {
     for (const QSize size : {QSize(55, 55), QSize()}) {
       SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(size.width()));
-      EXPECT_THROW(tkqt::DecodePicture(c.bytes, "damaged", size), tk::ToolkitError);
+      EXPECT_THROW(toolkit::qt::DecodePicture(c.bytes, "damaged", size), toolkit::ToolkitError);
     }
   }
-  EXPECT_EQ(tkqt::DecodePicture(whole, "whole", QSize(55, 55)).size(), QSize(55, 55));
+  EXPECT_EQ(toolkit::qt::DecodePicture(whole, "whole", QSize(55, 55)).size(), QSize(55, 55));
 }
 
 // Builds every window as the Qt toolkit does, except that the main window's first holder
 // names a picture that the program does not carry.
-class MissingPictureToolkit final : public tk::Toolkit {
+class MissingPictureToolkit final : public toolkit::Toolkit {
  public:
-  std::unique_ptr<tk::Window> BuildWindow(const tk::FormDef& definition,
-                                          tk::WindowEvents& events) override {
-    tk::FormDef changed = definition;
-    for (tk::ControlDef& control : changed.controls) {
+  std::unique_ptr<toolkit::Window> BuildWindow(const toolkit::FormDef& definition,
+                                               toolkit::WindowEvents& events) override {
+    toolkit::FormDef changed = definition;
+    for (toolkit::ControlDef& control : changed.controls) {
       if (control.picture == "symbol1") control.picture = "symbol9";
     }
     return qt_.BuildWindow(changed, events);
@@ -67,7 +67,7 @@ class MissingPictureToolkit final : public tk::Toolkit {
   }
 
  private:
-  tkqt::QtToolkit qt_;
+  toolkit::qt::QtToolkit qt_;
 };
 
 TEST(StartupDeathTest, APictureThatCannotBeDecodedIsReportedAndEndsTheProgram) {

@@ -9,15 +9,15 @@
 #include <climits>
 #include <string>
 
-#include "app/qt/qt_fonts.h"
 #include "tests/ui/main_window_fixture.h"
+#include "toolkit/qt/qt_fonts.h"
 
 namespace uitest {
 namespace {
 
 // Bold that Windows-style simulation draws twice a pixel apart is a pixel wider in all.
 int Extra(const QFont& font) {
-  return tkqt::SimulatesBold(font) ? 1 : 0;
+  return toolkit::qt::SimulatesBold(font) ? 1 : 0;
 }
 
 void ExpectLabelFits(const QLabel& label, bool oneLine) {

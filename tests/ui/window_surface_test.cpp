@@ -4,19 +4,19 @@
 #include <QColor>
 #include <QImage>
 
-#include "app/qt/qt_toolkit.h"
 #include "tests/ui/qt_driver.h"
+#include "toolkit/qt/qt_toolkit.h"
 
 namespace uitest {
 namespace {
 
-class LinesForm final : public tk::Form {
+class LinesForm final : public toolkit::Form {
  public:
-  explicit LinesForm(tk::Toolkit& toolkit) : tk::Form(toolkit) {}
+  explicit LinesForm(toolkit::Toolkit& toolkit) : toolkit::Form(toolkit) {}
 
  private:
-  const tk::FormDef& Definition() const override {
-    static const tk::FormDef definition{
+  const toolkit::FormDef& Definition() const override {
+    static const toolkit::FormDef definition{
         .name = "frmLines",
         .caption = "Lines",
         .clientWidth = 1500,
@@ -33,7 +33,7 @@ class LinesForm final : public tk::Form {
 // An etched separator: the gray line keeps its row, the 2-pixel white line takes the two
 // rows below it; a wide vertical line lies right of its x; lines end before their end point.
 TEST(WindowSurfaceTest, LinesCoverTheirRowsBelowAndRightOfTheirCoordinates) {
-  tkqt::QtToolkit toolkit;
+  toolkit::qt::QtToolkit toolkit;
   LinesForm form(toolkit);
   form.Show();
   const QImage surface = QtDriver::TopLevel(form).grab().toImage();

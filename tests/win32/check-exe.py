@@ -3,7 +3,8 @@
 order, its icon group, its pictures and manifest, and that it needs no DLL besides the
 system's own.
 
-Usage: check-exe.py "Zarnel Slots.exe" SOURCE_DIR
+Usage: check-exe.py "Zarnel Slots.exe" SOURCE_DIR VERSION
+VERSION is the project's version, MAJOR.MINOR.PATCH.
 """
 
 import os
@@ -22,11 +23,16 @@ SYSTEM_DLLS = {
     "oleaut32.dll", "shell32.dll", "shlwapi.dll", "user32.dll", "windowscodecs.dll",
 }
 
+
+MAJOR, MINOR, PATCH = (int(part) for part in sys.argv[3].split(".")) if len(sys.argv) == 4 \
+    else (0, 0, 0)
+SHORT_VERSION = f"{MAJOR}.{MINOR:02d}"
+
 STRINGS = [
     ("CompanyName", "Zarnel Slots developers"),
     ("ProductName", "Zarnel Slots"),
-    ("FileVersion", "1.00"),
-    ("ProductVersion", "1.00"),
+    ("FileVersion", SHORT_VERSION),
+    ("ProductVersion", SHORT_VERSION),
     ("InternalName", "Zarnel Slots"),
     ("OriginalFilename", "Zarnel Slots.exe"),
 ]
@@ -85,7 +91,9 @@ def check_version(pe):
     names = ("Signature StrucVersion FileVersionMS FileVersionLS ProductVersionMS "
              "ProductVersionLS FileFlagsMask FileFlags FileOS FileType FileSubtype "
              "FileDateMS FileDateLS").split()
-    want = (0xFEEF04BD, 0x00010000, 0x00010000, 0, 0x00010000, 0, 0, 0, 4, 1, 0, 0, 0)
+    version_ms, version_ls = MAJOR << 16 | MINOR, PATCH << 16
+    want = (0xFEEF04BD, 0x00010000, version_ms, version_ls, version_ms, version_ls, 0, 0, 4, 1,
+            0, 0, 0)
     for name, got, wanted in zip(names, fields, want):
         expect(f"fixed version {name}", got, wanted)
 
@@ -146,6 +154,7 @@ def check_embedded(pe, source_dir):
     expect("manifest (id, language)", sorted(manifests), [(1, LANG_NEUTRAL)])
     manifest = manifests.get((1, LANG_NEUTRAL), b"").decode("utf-8")
     expect("manifest declares per-monitor DPI awareness", "PerMonitorV2" in manifest, True)
+    expect("manifest carries the version", f'version="{MAJOR}.{MINOR}.{PATCH}.0"' in manifest, True)
 
 
 def check_imports(pe):
@@ -159,7 +168,7 @@ def check_imports(pe):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
     exe, source_dir = sys.argv[1], sys.argv[2]
     pe = pefile.PE(exe)

@@ -11,18 +11,18 @@
 #include <string>
 #include <vector>
 
-#include "app/win32/win32_toolkit.h"
 #include "game/random_source.h"
 #include "tests/support/scripted_symbols.h"
+#include "toolkit/win32/win32_toolkit.h"
 #include "ui/frmAbout.h"
 #include "ui/frmSlots.h"
 #include "ui/program_identity.h"
 
 namespace {
 
-using app::win32::Narrow;
-using app::win32::NativeHandle;
-using app::win32::Widen;
+using toolkit::win32::Narrow;
+using toolkit::win32::NativeHandle;
+using toolkit::win32::Widen;
 
 using game::testing::ValueFor;
 
@@ -96,8 +96,8 @@ class Windows : public ::testing::Test {
 
   bool Pump() { return toolkit_.ProcessPendingMessages(); }
 
-  HWND Window(tk::Form& form) { return NativeHandle(form.window()); }
-  HWND Control(tk::Form& form, const char* name) { return NativeHandle(form.control(name)); }
+  HWND Window(toolkit::Form& form) { return NativeHandle(form.window()); }
+  HWND Control(toolkit::Form& form, const char* name) { return NativeHandle(form.control(name)); }
   HWND Main(const char* name) { return Control(*main_, name); }
   ui::frmAbout& About() { return *main_->about(); }
 
@@ -136,7 +136,7 @@ class Windows : public ::testing::Test {
     ASSERT_EQ(Text(Main("lblYourTokens")), "You have 0 tokens remaining");
   }
 
-  app::win32::Win32Toolkit toolkit_{GetModuleHandleW(nullptr)};
+  toolkit::win32::Win32Toolkit toolkit_{GetModuleHandleW(nullptr)};
   game::ScriptedRandomSource random_;
   std::unique_ptr<ui::frmSlots> main_;
 };
@@ -191,7 +191,7 @@ TEST_F(Windows, FirstDisplayShowsANewGame) {
 TEST_F(Windows, TextsFitTheirControls) {
   Click(Main("cmdAbout"));
   struct Case {
-    tk::Form* form;
+    toolkit::Form* form;
     const char* control;
     bool oneLine;
   };
@@ -307,7 +307,7 @@ TEST_F(Windows, AWholeGame) {
 TEST_F(Windows, ReelBoxesShowTheHoldersPictureObjects) {
   Script({{2, 2, 2, 2}, {1, 3, 4, 3}});
   Click(Main("cmdPull"));
-  const tk::PictureRef two = main_->control("Image2").Picture();
+  const toolkit::PictureRef two = main_->control("Image2").Picture();
   ASSERT_NE(two, nullptr);
   for (const char* box : kReelBoxes) {
     EXPECT_EQ(main_->control(box).Picture(), two) << box;
@@ -508,7 +508,7 @@ TEST(Program, AnErrorNoHandlerTakesIsReportedAndEndsIt) {
 
 // The child of the test above: a pull whose win does not fit in the balance.
 int OverflowingPull() {
-  app::win32::Win32Toolkit toolkit(GetModuleHandleW(nullptr));
+  toolkit::win32::Win32Toolkit toolkit(GetModuleHandleW(nullptr));
   game::ScriptedRandomSource random({ValueFor(3), ValueFor(3), ValueFor(3), ValueFor(3)});
   ui::frmSlots main(toolkit, random, ui::BuiltProgramIdentity());
   main.Load();

@@ -1,4 +1,4 @@
-#include "app/qt/qt_widgets.h"
+#include "toolkit/qt/qt_widgets.h"
 
 #include <qdrawutil.h>
 #include <QFontMetricsF>
@@ -8,19 +8,19 @@
 #include <cmath>
 #include <utility>
 
-#include "app/qt/qt_pictures.h"
+#include "toolkit/qt/qt_pictures.h"
 
-namespace tkqt {
+namespace toolkit::qt {
 
 PictureBoxWidget::PictureBoxWidget(QWidget* parent, bool stretch)
     : QWidget(parent), stretch_(stretch) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void PictureBoxWidget::SetPicture(tk::PictureRef picture) {
+void PictureBoxWidget::SetPicture(toolkit::PictureRef picture) {
   const auto* shown = dynamic_cast<const QtPicture*>(picture.get());
   if (picture && !shown)
-    throw tk::ToolkitError("A picture box shows only pictures of this toolkit");
+    throw toolkit::ToolkitError("A picture box shows only pictures of this toolkit");
   picture_ = std::move(picture);
   shown_ = shown;
   update();
@@ -73,9 +73,10 @@ void FrameWidget::paintEvent(QPaintEvent* /*event*/) {
                         QPalette::WindowText);
 }
 
-CaptionLabel::CaptionLabel(QWidget* parent, tk::TextAlign align) : QLabel(parent) {
+CaptionLabel::CaptionLabel(QWidget* parent, toolkit::TextAlign align) : QLabel(parent) {
   setTextFormat(Qt::PlainText);
-  setAlignment(Qt::AlignTop | (align == tk::TextAlign::Center ? Qt::AlignHCenter : Qt::AlignLeft));
+  setAlignment(Qt::AlignTop |
+               (align == toolkit::TextAlign::Center ? Qt::AlignHCenter : Qt::AlignLeft));
   setFocusPolicy(Qt::NoFocus);
   setWordWrap(true);
 }
@@ -114,4 +115,4 @@ void CaptionLabel::Fit() {
   setWordWrap(!squeezed);
 }
 
-}  // namespace tkqt
+}  // namespace toolkit::qt

@@ -1,8 +1,8 @@
-#include "app/toolkit.h"
+#include "toolkit/toolkit.h"
 
 #include <exception>
 
-namespace tk {
+namespace toolkit {
 
 std::string UnhandledErrorText(const std::string& message) {
   return "An unexpected error ended the game.\n\n" + message;
@@ -55,4 +55,4 @@ void Form::CloseRequested() {
   Unload();
 }
 
-}  // namespace tk
+}  // namespace toolkit

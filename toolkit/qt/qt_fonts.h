@@ -2,9 +2,9 @@
 
 #include <QFont>
 
-#include "app/toolkit.h"
+#include "toolkit/toolkit.h"
 
-namespace tkqt {
+namespace toolkit::qt {
 
 // Makes the faces that the window definitions name resolve to fonts with their metrics.
 // "Arial" needs nothing: fontconfig matches it with the metric-compatible Liberation Sans.
@@ -14,11 +14,11 @@ void RegisterWindowFaces();
 
 // The font of a definition: its face by name, its fractional point size and its weight. The
 // character set is the ANSI one of every definition and needs no setting on Qt.
-QFont ToQFont(const tk::FontDef& definition);
+QFont ToQFont(const toolkit::FontDef& definition);
 
 // True for a bold font whose face has no bold style and which the font engine does not
 // embolden (a bitmap face): such text is drawn bold the way Windows does it for these
 // faces, each glyph one pixel wider and drawn twice a pixel apart.
 bool SimulatesBold(const QFont& font);
 
-}  // namespace tkqt
+}  // namespace toolkit::qt

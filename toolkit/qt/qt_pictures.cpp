@@ -1,4 +1,4 @@
-#include "app/qt/qt_pictures.h"
+#include "toolkit/qt/qt_pictures.h"
 
 #include <QByteArray>
 #include <QResource>
@@ -11,7 +11,7 @@
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
 
-namespace tkqt {
+namespace toolkit::qt {
 namespace {
 
 // Where libjpeg reports to: an error or a warning about damaged data ends the decode, with
@@ -163,7 +163,7 @@ QString EmbeddedPicturePath(std::string_view name) {
 QImage DecodeEmbeddedPicture(std::string_view name, QSize size) {
   const QResource resource(EmbeddedPicturePath(name));
   if (!resource.isValid()) {
-    throw tk::ToolkitError("The picture " + std::string(name) + " is not in the program");
+    throw toolkit::ToolkitError("The picture " + std::string(name) + " is not in the program");
   }
   // Points into the executable; nothing is copied for a picture stored uncompressed.
   return DecodePicture(resource.uncompressedData(), name, size);
@@ -178,7 +178,8 @@ QImage DecodePicture(const QByteArray& file, std::string_view name, QSize size) 
   std::string error;
   QImage image = DecodeJpeg(scale == 1 ? WithoutAcScans(file) : file, scale, error);
   if (image.isNull()) {
-    throw tk::ToolkitError("The picture " + std::string(name) + " could not be decoded: " + error);
+    throw toolkit::ToolkitError("The picture " + std::string(name) +
+                                " could not be decoded: " + error);
   }
   if (size.isValid() && image.size() != size) {
     image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -186,4 +187,4 @@ QImage DecodePicture(const QByteArray& file, std::string_view name, QSize size) 
   return image;
 }
 
-}  // namespace tkqt
+}  // namespace toolkit::qt

@@ -1,4 +1,4 @@
-#include "app/qt/qt_fonts.h"
+#include "toolkit/qt/qt_fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <algorithm>
 
-namespace tkqt {
+namespace toolkit::qt {
 namespace {
 
 const QString kMsSansSerif = QStringLiteral("MS Sans Serif");
@@ -22,7 +22,7 @@ void RegisterWindowFaces() {
   QFontDatabase::addApplicationFont(kMsSansSerifFile);
 }
 
-QFont ToQFont(const tk::FontDef& definition) {
+QFont ToQFont(const toolkit::FontDef& definition) {
   QFont font(QString::fromStdString(definition.face));
   font.setPointSizeF(definition.points);
   font.setWeight(static_cast<QFont::Weight>(std::clamp(definition.weight, 1, 1000)));
@@ -42,4 +42,4 @@ bool SimulatesBold(const QFont& font) {
   });
 }
 
-}  // namespace tkqt
+}  // namespace toolkit::qt

@@ -1,10 +1,10 @@
-#include "app/win32/form_window.h"
+#include "toolkit/win32/form_window.h"
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 
-namespace app::win32 {
+namespace toolkit::win32 {
 namespace {
 
 // Control identifiers start clear of IDOK and IDCANCEL, which the dialog keys send.
@@ -22,7 +22,7 @@ bool OwnVisibleFlag(HWND hwnd) {
   return hwnd && (GetWindowLongW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
 }
 
-COLORREF ToColorRef(const tk::Rgb& color) {
+COLORREF ToColorRef(const toolkit::Rgb& color) {
   return RGB(color.red, color.green, color.blue);
 }
 
@@ -30,8 +30,8 @@ COLORREF ToColorRef(const tk::Rgb& color) {
 
 // ---------------------------------------------------------------------------------------------
 
-ControlWindow::ControlWindow(FormWindow& form, tk::ControlDef definition, tk::TwipsRect placement,
-                             int id)
+ControlWindow::ControlWindow(FormWindow& form, toolkit::ControlDef definition,
+                             toolkit::TwipsRect placement, int id)
     : form_(form), definition_(std::move(definition)), placement_(placement), id_(id) {}
 
 void ControlWindow::Create(HWND parent, HINSTANCE instance, const wchar_t* pictureClass,
@@ -39,35 +39,36 @@ void ControlWindow::Create(HWND parent, HINSTANCE instance, const wchar_t* pictu
   DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
   const wchar_t* windowClass = L"BUTTON";
   switch (definition_.kind) {
-    case tk::ControlKind::PushButton:
+    case toolkit::ControlKind::PushButton:
       style |= WS_TABSTOP | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
       break;
-    case tk::ControlKind::Label:
+    case toolkit::ControlKind::Label:
       windowClass = L"STATIC";
       // Both alignments wrap at word boundaries; what does not fit below is cut off.
-      style |= SS_NOPREFIX | (definition_.align == tk::TextAlign::Center ? SS_CENTER : SS_LEFT);
+      style |=
+          SS_NOPREFIX | (definition_.align == toolkit::TextAlign::Center ? SS_CENTER : SS_LEFT);
       break;
-    case tk::ControlKind::Frame:
+    case toolkit::ControlKind::Frame:
       style |= BS_GROUPBOX;
       break;
-    case tk::ControlKind::PictureBox:
+    case toolkit::ControlKind::PictureBox:
       windowClass = pictureClass;
       break;
   }
   hwnd_ =
       CreateWindowExW(0, windowClass, Widen(definition_.caption).c_str(), style, 0, 0, 0, 0, parent,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), instance, nullptr);
-  if (!hwnd_) throw tk::ToolkitError("Creating the control " + definition_.name + " failed");
-  if (definition_.kind == tk::ControlKind::PictureBox) {
+  if (!hwnd_) throw toolkit::ToolkitError("Creating the control " + definition_.name + " failed");
+  if (definition_.kind == toolkit::ControlKind::PictureBox) {
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   }
 }
 
 void ControlWindow::SetCaption(const std::string& text) {
   if (hwnd_ && !SetWindowTextW(hwnd_, Widen(text).c_str())) {
-    throw tk::ToolkitError("Setting the caption of " + definition_.name + " failed");
+    throw toolkit::ToolkitError("Setting the caption of " + definition_.name + " failed");
   }
-  if (hwnd_ && definition_.kind == tk::ControlKind::Label) form_.FitLabelFont(*this);
+  if (hwnd_ && definition_.kind == toolkit::ControlKind::Label) form_.FitLabelFont(*this);
 }
 
 std::string ControlWindow::Caption() const {
@@ -90,9 +91,9 @@ bool ControlWindow::Visible() const {
   return OwnVisibleFlag(hwnd_);
 }
 
-void ControlWindow::SetPicture(tk::PictureRef picture) {
-  if (definition_.kind != tk::ControlKind::PictureBox) {
-    throw tk::ToolkitError(definition_.name + " cannot show a picture");
+void ControlWindow::SetPicture(toolkit::PictureRef picture) {
+  if (definition_.kind != toolkit::ControlKind::PictureBox) {
+    throw toolkit::ToolkitError(definition_.name + " cannot show a picture");
   }
   picture_ = std::move(picture);
   if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
@@ -104,11 +105,11 @@ bool ControlWindow::HasFocus() const {
 
 // ---------------------------------------------------------------------------------------------
 
-FormWindow::FormWindow(Win32Toolkit& toolkit, const tk::FormDef& definition,
-                       tk::WindowEvents& events, const wchar_t* formClass,
+FormWindow::FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition,
+                       toolkit::WindowEvents& events, const wchar_t* formClass,
                        const wchar_t* pictureClass)
     : toolkit_(toolkit), definition_(definition), events_(events) {
-  if (definition_.border == tk::BorderStyle::FixedSingle) {
+  if (definition_.border == toolkit::BorderStyle::FixedSingle) {
     style_ = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
   } else {
     style_ = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
@@ -132,21 +133,21 @@ FormWindow::FormWindow(Win32Toolkit& toolkit, const tk::FormDef& definition,
   hwnd_ = CreateWindowExW(exStyle_, formClass, Widen(definition_.caption).c_str(), style_, x, y,
                           outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                           toolkit_.instance(), this);
-  if (!hwnd_) throw tk::ToolkitError("Creating the window " + definition_.name + " failed");
+  if (!hwnd_) throw toolkit::ToolkitError("Creating the window " + definition_.name + " failed");
   toolkit_.WindowCreated(this);
 
   try {
     // Frames hold their controls by offset; resolve every placement to the client area.
     for (std::size_t index = 0; index < definition_.controls.size(); ++index) {
-      const tk::ControlDef& control = definition_.controls[index];
-      tk::TwipsRect placement = control.rect;
+      const toolkit::ControlDef& control = definition_.controls[index];
+      toolkit::TwipsRect placement = control.rect;
       if (!control.container.empty()) {
         const auto frame =
             std::find_if(definition_.controls.begin(), definition_.controls.end(),
-                         [&](const tk::ControlDef& c) { return c.name == control.container; });
-        if (frame == definition_.controls.end() || frame->kind != tk::ControlKind::Frame) {
-          throw tk::ToolkitError(control.name + " lies in " + control.container +
-                                 ", which is no frame of " + definition_.name);
+                         [&](const toolkit::ControlDef& c) { return c.name == control.container; });
+        if (frame == definition_.controls.end() || frame->kind != toolkit::ControlKind::Frame) {
+          throw toolkit::ToolkitError(control.name + " lies in " + control.container +
+                                      ", which is no frame of " + definition_.name);
         }
         placement.left += frame->rect.left;
         placement.top += frame->rect.top;
@@ -163,7 +164,7 @@ FormWindow::FormWindow(Win32Toolkit& toolkit, const tk::FormDef& definition,
     for (const auto& control : controls_) stacking.push_back(control.get());
     std::stable_sort(stacking.begin(), stacking.end(), [](ControlWindow* a, ControlWindow* b) {
       const auto rank = [](ControlWindow* c) {
-        const bool isFrame = c->definition().kind == tk::ControlKind::Frame;
+        const bool isFrame = c->definition().kind == toolkit::ControlKind::Frame;
         return std::pair{isFrame ? 1 : 0, c->definition().tabIndex.value_or(1 << 30)};
       };
       return rank(a) < rank(b);
@@ -178,8 +179,8 @@ FormWindow::FormWindow(Win32Toolkit& toolkit, const tk::FormDef& definition,
     ApplyDpi(GetDpiForWindow(hwnd_), Placement::Initial, nullptr);
 
     for (const auto& control : controls_) {
-      const tk::ControlDef& def = control->definition();
-      if (def.kind == tk::ControlKind::PictureBox && !def.picture.empty()) {
+      const toolkit::ControlDef& def = control->definition();
+      if (def.kind == toolkit::ControlKind::PictureBox && !def.picture.empty()) {
         control->HoldPicture(toolkit_.DecodePicture(def.picture, Px(def.pictureDisplayTwips)));
       }
     }
@@ -199,7 +200,7 @@ void FormWindow::DestroyNow() {
   // From here on the window's messages are the system's alone: this object may be half gone.
   SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
   for (const auto& control : controls_) {
-    if (control->definition().kind == tk::ControlKind::PictureBox && control->hwnd()) {
+    if (control->definition().kind == toolkit::ControlKind::PictureBox && control->hwnd()) {
       SetWindowLongPtrW(control->hwnd(), GWLP_USERDATA, 0);
     }
     control->Forget();
@@ -211,16 +212,17 @@ void FormWindow::DestroyNow() {
   toolkit_.WindowDestroyed(this);
 }
 
-tk::Control& FormWindow::FindControl(std::string_view name) {
+toolkit::Control& FormWindow::FindControl(std::string_view name) {
   for (const auto& control : controls_) {
     if (control->definition().name == name) return *control;
   }
-  throw tk::ToolkitError("The window " + definition_.name + " has no control " + std::string(name));
+  throw toolkit::ToolkitError("The window " + definition_.name + " has no control " +
+                              std::string(name));
 }
 
 void FormWindow::SetCaption(const std::string& text) {
   if (hwnd_ && !SetWindowTextW(hwnd_, Widen(text).c_str())) {
-    throw tk::ToolkitError("Setting the caption of " + definition_.name + " failed");
+    throw toolkit::ToolkitError("Setting the caption of " + definition_.name + " failed");
   }
 }
 
@@ -279,13 +281,13 @@ void FormWindow::ApplyDpi(UINT dpi, Placement placement, const RECT* suggested) 
   auto oldFonts = std::move(fonts_);
   fonts_.clear();
   for (const auto& control : controls_) {
-    const tk::TwipsRect& at = control->placement();
+    const toolkit::TwipsRect& at = control->placement();
     SetWindowPos(control->hwnd(), nullptr, Px(at.left), Px(at.top), Px(at.width), Px(at.height),
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    if (control->definition().kind == tk::ControlKind::Label) {
+    if (control->definition().kind == toolkit::ControlKind::Label) {
       FitLabelFont(*control);
     } else {
-      const tk::FontDef& font = control->definition().font.value_or(definition_.font);
+      const toolkit::FontDef& font = control->definition().font.value_or(definition_.font);
       SendMessageW(control->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font(font)), FALSE);
     }
   }
@@ -311,7 +313,7 @@ void FormWindow::ApplyDpi(UINT dpi, Placement placement, const RECT* suggested) 
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-HFONT FormWindow::Font(const tk::FontDef& font, int width) {
+HFONT FormWindow::Font(const toolkit::FontDef& font, int width) {
   for (const CachedFont& cached : fonts_) {
     if (cached.font == font && cached.width == width) return cached.handle.get();
   }
@@ -323,13 +325,13 @@ HFONT FormWindow::Font(const tk::FontDef& font, int width) {
       CreateFontW(-pixels, width, 0, 0, font.weight, FALSE, FALSE, FALSE,
                   static_cast<BYTE>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                   DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Widen(font.face).c_str());
-  if (!handle) throw tk::ToolkitError("Creating the font " + font.face + " failed");
+  if (!handle) throw toolkit::ToolkitError("Creating the font " + font.face + " failed");
   fonts_.push_back({font, width, FontHandle(handle)});
   return handle;
 }
 
 void FormWindow::FitLabelFont(ControlWindow& label) {
-  const tk::FontDef& font = label.definition().font.value_or(definition_.font);
+  const toolkit::FontDef& font = label.definition().font.value_or(definition_.font);
   HFONT chosen = Font(font);
   RECT client{};
   GetClientRect(label.hwnd(), &client);
@@ -372,7 +374,7 @@ void FormWindow::FitLabelFont(ControlWindow& label) {
 void FormWindow::Paint() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd_, &paint);
-  for (const tk::LineDef& line : definition_.lines) {
+  for (const toolkit::LineDef& line : definition_.lines) {
     const int width = std::max(1, MulDiv(line.widthPixels, static_cast<int>(dpi_), 96));
     const int x1 = Px(line.x1), y1 = Px(line.y1), x2 = Px(line.x2), y2 = Px(line.y2);
     if (y1 == y2 || x1 == x2) {
@@ -501,4 +503,4 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   }
 }
 
-}  // namespace app::win32
+}  // namespace toolkit::win32

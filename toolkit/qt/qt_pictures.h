@@ -6,12 +6,12 @@
 #include <QString>
 #include <string_view>
 
-#include "app/toolkit.h"
+#include "toolkit/toolkit.h"
 
-namespace tkqt {
+namespace toolkit::qt {
 
 // A decoded picture: one QPixmap, shared by every box that shows it.
-class QtPicture final : public tk::Picture {
+class QtPicture final : public toolkit::Picture {
  public:
   explicit QtPicture(QPixmap pixmap) : pixmap_(std::move(pixmap)) {}
   const QPixmap& pixmap() const { return pixmap_; }
@@ -32,4 +32,4 @@ QImage DecodeEmbeddedPicture(std::string_view name, QSize size = {});
 // The same for the bytes of a JPEG file; `name` goes into the error's text.
 QImage DecodePicture(const QByteArray& file, std::string_view name, QSize size = {});
 
-}  // namespace tkqt
+}  // namespace toolkit::qt

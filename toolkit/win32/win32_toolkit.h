@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "app/toolkit.h"
+#include "toolkit/toolkit.h"
 
-namespace app::win32 {
+namespace toolkit::win32 {
 
 class FormWindow;
 class ImagingFactory;
 
-class Win32Toolkit final : public tk::Toolkit {
+class Win32Toolkit final : public toolkit::Toolkit {
  public:
   // Registers the window classes and starts COM for the imaging component on this thread.
   explicit Win32Toolkit(HINSTANCE instance);
@@ -29,8 +29,8 @@ class Win32Toolkit final : public tk::Toolkit {
   Win32Toolkit(const Win32Toolkit&) = delete;
   Win32Toolkit& operator=(const Win32Toolkit&) = delete;
 
-  std::unique_ptr<tk::Window> BuildWindow(const tk::FormDef& definition,
-                                          tk::WindowEvents& events) override;
+  std::unique_ptr<toolkit::Window> BuildWindow(const toolkit::FormDef& definition,
+                                               toolkit::WindowEvents& events) override;
   int Run() override;
   void EndProgram() override;
   [[noreturn]] void ReportUnhandledError(const std::string& message) override;
@@ -45,7 +45,7 @@ class Win32Toolkit final : public tk::Toolkit {
   HINSTANCE instance() const { return instance_; }
   void WindowCreated(FormWindow* window);
   void WindowDestroyed(FormWindow* window);
-  tk::PictureRef DecodePicture(const std::string& name, int sizePixels);
+  toolkit::PictureRef DecodePicture(const std::string& name, int sizePixels);
 
  private:
   void Dispatch(MSG& message);
@@ -64,11 +64,11 @@ class Win32Toolkit final : public tk::Toolkit {
 
 // The native handle behind a window or control that this toolkit built (ToolkitError for
 // any other), for code that has to talk to the real controls, such as tests.
-HWND NativeHandle(tk::Window& window);
-HWND NativeHandle(tk::Control& control);
+HWND NativeHandle(toolkit::Window& window);
+HWND NativeHandle(toolkit::Control& control);
 
 // UTF-8 <-> UTF-16, as the W functions want it.
 std::wstring Widen(const std::string& text);
 std::string Narrow(const std::wstring& text);
 
-}  // namespace app::win32
+}  // namespace toolkit::win32

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "app/qt/qt_control.h"
-#include "app/toolkit.h"
+#include "toolkit/qt/qt_control.h"
+#include "toolkit/toolkit.h"
 
-namespace tkqt {
+namespace toolkit::qt {
 
 class QtToolkit;
 
@@ -60,14 +60,14 @@ class WindowSurface final : public QWidget {
 // window's own callbacks (OK unloads its window; the close box asks for the unload), so the
 // widgets are hidden at once, cut off from the program, and deleted once control is back in
 // the event loop.
-class QtWindow final : public tk::Window {
+class QtWindow final : public toolkit::Window {
  public:
-  QtWindow(QtToolkit& toolkit, const tk::FormDef& definition, tk::WindowEvents& events);
+  QtWindow(QtToolkit& toolkit, const toolkit::FormDef& definition, toolkit::WindowEvents& events);
   ~QtWindow() override;
   QtWindow(const QtWindow&) = delete;
   QtWindow& operator=(const QtWindow&) = delete;
 
-  tk::Control& FindControl(std::string_view name) override;
+  toolkit::Control& FindControl(std::string_view name) override;
   void SetCaption(const std::string& text) override;
   std::string Caption() const override { return caption_; }
   void Show() override;
@@ -78,11 +78,11 @@ class QtWindow final : public tk::Window {
   void Hide();
 
  private:
-  void Build(const tk::FormDef& definition, const std::vector<tk::PictureRef>& pictures);
-  QWidget* CreateWidget(const tk::ControlDef& definition, QWidget* parent);
+  void Build(const toolkit::FormDef& definition, const std::vector<toolkit::PictureRef>& pictures);
+  QWidget* CreateWidget(const toolkit::ControlDef& definition, QWidget* parent);
 
   QtToolkit& toolkit_;
-  tk::WindowEvents& events_;
+  toolkit::WindowEvents& events_;
   QPointer<WindowSurface> surface_;
   std::map<std::string, std::unique_ptr<QtControl>, std::less<>> controls_;
   std::vector<QMetaObject::Connection> clicks_;
@@ -90,4 +90,4 @@ class QtWindow final : public tk::Window {
   bool shown_ = false;
 };
 
-}  // namespace tkqt
+}  // namespace toolkit::qt

@@ -1,4 +1,4 @@
-#include "app/win32/win32_toolkit.h"
+#include "toolkit/win32/win32_toolkit.h"
 
 #include <wincodec.h>
 
@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <utility>
 
-#include "app/win32/form_window.h"
+#include "toolkit/win32/form_window.h"
 
-namespace app::win32 {
+namespace toolkit::win32 {
 namespace {
 
 constexpr wchar_t kFormClass[] = L"ZarnelSlotsForm";
@@ -36,12 +36,12 @@ void Check(HRESULT result, const char* what) {
   if (FAILED(result)) {
     char code[16];
     wsprintfA(code, "%08lX", static_cast<unsigned long>(result));
-    throw tk::ToolkitError(std::string(what) + " failed (error 0x" + code + ")");
+    throw toolkit::ToolkitError(std::string(what) + " failed (error 0x" + code + ")");
   }
 }
 
 // A decoded picture: a top-down 32-bit DIB section that every box showing it paints from.
-class BitmapPicture final : public tk::Picture {
+class BitmapPicture final : public toolkit::Picture {
  public:
   BitmapPicture(HBITMAP bitmap, int width, int height)
       : bitmap_(bitmap), width_(width), height_(height) {}
@@ -176,7 +176,7 @@ Win32Toolkit::Win32Toolkit(HINSTANCE instance) : instance_(instance) {
   pictureClass_ = RegisterClassExW(&picture);
 
   if (!formClass_ || !pictureClass_)
-    throw tk::ToolkitError("Registering the window classes failed");
+    throw toolkit::ToolkitError("Registering the window classes failed");
 }
 
 Win32Toolkit::~Win32Toolkit() {
@@ -192,8 +192,8 @@ Win32Toolkit::~Win32Toolkit() {
   if (comStarted_) CoUninitialize();
 }
 
-std::unique_ptr<tk::Window> Win32Toolkit::BuildWindow(const tk::FormDef& definition,
-                                                      tk::WindowEvents& events) {
+std::unique_ptr<toolkit::Window> Win32Toolkit::BuildWindow(const toolkit::FormDef& definition,
+                                                           toolkit::WindowEvents& events) {
   return std::make_unique<FormWindow>(*this, definition, events, kFormClass, kPictureClass);
 }
 
@@ -245,7 +245,7 @@ void Win32Toolkit::EndProgram() {
 
 void Win32Toolkit::ReportUnhandledError(const std::string& message) {
   // Task-modal: no window of ours takes input while the report is up.
-  MessageBoxW(nullptr, Widen(tk::UnhandledErrorText(message)).c_str(), L"Zarnel Slots",
+  MessageBoxW(nullptr, Widen(toolkit::UnhandledErrorText(message)).c_str(), L"Zarnel Slots",
               MB_OK | MB_ICONERROR | MB_TASKMODAL);
   ExitProcess(1);
 }
@@ -263,15 +263,15 @@ void Win32Toolkit::WindowDestroyed(FormWindow* window) {
   }
 }
 
-tk::PictureRef Win32Toolkit::DecodePicture(const std::string& name, int sizePixels) {
+toolkit::PictureRef Win32Toolkit::DecodePicture(const std::string& name, int sizePixels) {
   std::wstring resourceName = Widen(name);
   CharUpperW(resourceName.data());
   HRSRC resource = FindResourceW(instance_, resourceName.c_str(), RT_RCDATA);
-  if (!resource) throw tk::ToolkitError("The picture " + name + " is not in the program");
+  if (!resource) throw toolkit::ToolkitError("The picture " + name + " is not in the program");
   HGLOBAL loaded = LoadResource(instance_, resource);
   const void* bytes = loaded ? LockResource(loaded) : nullptr;
   const DWORD size = SizeofResource(instance_, resource);
-  if (!bytes || size == 0) throw tk::ToolkitError("The picture " + name + " cannot be read");
+  if (!bytes || size == 0) throw toolkit::ToolkitError("The picture " + name + " cannot be read");
 
   const std::string what = "Decoding the picture " + name;
   ComRef<IWICStream> stream;
@@ -293,7 +293,7 @@ tk::PictureRef Win32Toolkit::DecodePicture(const std::string& name, int sizePixe
   UINT height = 0;
   Check(converter->GetSize(&width, &height), what.c_str());
   if (width == 0 || height == 0 || width > 16384 || height > 16384) {
-    throw tk::ToolkitError("The picture " + name + " has an unusable size");
+    throw toolkit::ToolkitError("The picture " + name + " has an unusable size");
   }
   std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
   Check(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(pixels.size()), pixels.data()),
@@ -315,7 +315,7 @@ tk::PictureRef Win32Toolkit::DecodePicture(const std::string& name, int sizePixe
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bitmap || !bits) throw tk::ToolkitError("No memory for the picture " + name);
+  if (!bitmap || !bits) throw toolkit::ToolkitError("No memory for the picture " + name);
   auto picture = std::make_shared<const BitmapPicture>(bitmap, targetWidth, targetHeight);
   Reduce(pixels.data(), static_cast<int>(width), static_cast<int>(height),
          static_cast<std::uint8_t*>(bits), targetWidth, targetHeight);
@@ -324,15 +324,15 @@ tk::PictureRef Win32Toolkit::DecodePicture(const std::string& name, int sizePixe
   return picture;
 }
 
-HWND NativeHandle(tk::Window& window) {
+HWND NativeHandle(toolkit::Window& window) {
   auto* form = dynamic_cast<FormWindow*>(&window);
-  if (!form) throw tk::ToolkitError("The window was not built by the Win32 toolkit");
+  if (!form) throw toolkit::ToolkitError("The window was not built by the Win32 toolkit");
   return form->hwnd();
 }
 
-HWND NativeHandle(tk::Control& control) {
+HWND NativeHandle(toolkit::Control& control) {
   auto* native = dynamic_cast<ControlWindow*>(&control);
-  if (!native) throw tk::ToolkitError("The control was not built by the Win32 toolkit");
+  if (!native) throw toolkit::ToolkitError("The control was not built by the Win32 toolkit");
   return native->hwnd();
 }
 
@@ -355,4 +355,4 @@ std::string Narrow(const std::wstring& text) {
   return narrow;
 }
 
-}  // namespace app::win32
+}  // namespace toolkit::win32

@@ -1,4 +1,4 @@
-#include "app/qt/qt_toolkit.h"
+#include "toolkit/qt/qt_toolkit.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/qt/qt_fonts.h"
-#include "app/qt/qt_window.h"
+#include "toolkit/qt/qt_fonts.h"
+#include "toolkit/qt/qt_window.h"
 
-namespace tkqt {
+namespace toolkit::qt {
 
 QtToolkit::QtToolkit() : style_(std::make_unique<ControlStyle>()) {
   // The program ends when its last loaded window is unloaded, which this toolkit counts;
@@ -23,8 +23,8 @@ QtToolkit::~QtToolkit() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-std::unique_ptr<tk::Window> QtToolkit::BuildWindow(const tk::FormDef& definition,
-                                                   tk::WindowEvents& events) {
+std::unique_ptr<toolkit::Window> QtToolkit::BuildWindow(const toolkit::FormDef& definition,
+                                                        toolkit::WindowEvents& events) {
   return std::make_unique<QtWindow>(*this, definition, events);
 }
 
@@ -46,7 +46,7 @@ void QtToolkit::EndProgram() {
 void QtToolkit::ReportUnhandledError(const std::string& message) {
   ended_ = true;
   QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
-                  QString::fromStdString(tk::UnhandledErrorText(message)), QMessageBox::Ok);
+                  QString::fromStdString(toolkit::UnhandledErrorText(message)), QMessageBox::Ok);
   box.exec();
   // Straight out: the handler that failed is still on the stack, half done, so no destructor
   // or exit handler of the program may run.
@@ -54,12 +54,12 @@ void QtToolkit::ReportUnhandledError(const std::string& message) {
   std::_Exit(1);
 }
 
-tk::PictureRef QtToolkit::DecodePicture(const std::string& name, int displayTwips) {
+toolkit::PictureRef QtToolkit::DecodePicture(const std::string& name, int displayTwips) {
   QSize size;
   if (displayTwips > 0) {
     // Decoded for the screen's real density, so that the boxes draw it nearly one to one.
-    const int side =
-        static_cast<int>(std::ceil(tk::TwipsToPixels(displayTwips) * qApp->devicePixelRatio()));
+    const int side = static_cast<int>(
+        std::ceil(toolkit::TwipsToPixels(displayTwips) * qApp->devicePixelRatio()));
     size = QSize(side, side);
   }
   QPixmap pixmap = QPixmap::fromImage(DecodeEmbeddedPicture(name, size));
@@ -82,4 +82,4 @@ void QtToolkit::WindowUnloaded(QtWindow& window) {
   if (windows_.empty() && loop_) loop_->exit(0);
 }
 
-}  // namespace tkqt
+}  // namespace toolkit::qt

@@ -1,6 +1,6 @@
 #pragma once
 
-// The live window and controls behind a tk::Form on Win32. Internal to app/win32.
+// The live window and controls behind a toolkit::Form on Win32. Internal to toolkit/win32.
 
 #include <memory>
 #include <string>
@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/win32/win32_toolkit.h"
+#include "toolkit/win32/win32_toolkit.h"
 
-namespace app::win32 {
+namespace toolkit::win32 {
 
 class FormWindow;
 
@@ -20,10 +20,11 @@ struct GdiObjectDeleter {
 };
 using FontHandle = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectDeleter>;
 
-class ControlWindow final : public tk::Control {
+class ControlWindow final : public toolkit::Control {
  public:
   // `placement` is in twips from the window's client area (frames already resolved).
-  ControlWindow(FormWindow& form, tk::ControlDef definition, tk::TwipsRect placement, int id);
+  ControlWindow(FormWindow& form, toolkit::ControlDef definition, toolkit::TwipsRect placement,
+                int id);
 
   void Create(HWND parent, HINSTANCE instance, const wchar_t* pictureClass, bool isDefault);
 
@@ -31,38 +32,38 @@ class ControlWindow final : public tk::Control {
   std::string Caption() const override;
   void SetVisible(bool visible) override;
   bool Visible() const override;
-  void SetPicture(tk::PictureRef picture) override;
-  tk::PictureRef Picture() const override { return picture_; }
+  void SetPicture(toolkit::PictureRef picture) override;
+  toolkit::PictureRef Picture() const override { return picture_; }
   bool HasFocus() const override;
 
   HWND hwnd() const { return hwnd_; }
   int id() const { return id_; }
-  const tk::ControlDef& definition() const { return definition_; }
-  const tk::TwipsRect& placement() const { return placement_; }
-  bool IsButton() const { return definition_.kind == tk::ControlKind::PushButton; }
+  const toolkit::ControlDef& definition() const { return definition_; }
+  const toolkit::TwipsRect& placement() const { return placement_; }
+  bool IsButton() const { return definition_.kind == toolkit::ControlKind::PushButton; }
   // The on-screen control is gone with its window.
   void Forget() { hwnd_ = nullptr; }
   // The picture that the window decoded for this box when it was built.
-  void HoldPicture(tk::PictureRef picture) { picture_ = std::move(picture); }
+  void HoldPicture(toolkit::PictureRef picture) { picture_ = std::move(picture); }
 
  private:
   FormWindow& form_;
-  tk::ControlDef definition_;
-  tk::TwipsRect placement_;
+  toolkit::ControlDef definition_;
+  toolkit::TwipsRect placement_;
   int id_;
   HWND hwnd_ = nullptr;
-  tk::PictureRef picture_;
+  toolkit::PictureRef picture_;
 };
 
-class FormWindow final : public tk::Window {
+class FormWindow final : public toolkit::Window {
  public:
-  FormWindow(Win32Toolkit& toolkit, const tk::FormDef& definition, tk::WindowEvents& events,
-             const wchar_t* formClass, const wchar_t* pictureClass);
+  FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition,
+             toolkit::WindowEvents& events, const wchar_t* formClass, const wchar_t* pictureClass);
   ~FormWindow() override;
   FormWindow(const FormWindow&) = delete;
   FormWindow& operator=(const FormWindow&) = delete;
 
-  tk::Control& FindControl(std::string_view name) override;
+  toolkit::Control& FindControl(std::string_view name) override;
   void SetCaption(const std::string& text) override;
   std::string Caption() const override;
   void Show() override;
@@ -86,7 +87,7 @@ class FormWindow final : public tk::Window {
   int Px(int twips) const { return MulDiv(twips, static_cast<int>(dpi_), 1440); }
   void ApplyDpi(UINT dpi, Placement placement, const RECT* suggested);
   // `width` 0: the face's own proportions; otherwise the average character width in pixels.
-  HFONT Font(const tk::FontDef& font, int width = 0);
+  HFONT Font(const toolkit::FontDef& font, int width = 0);
   void Paint();
   void RestoreFocus();
   ControlWindow* ControlByHwnd(HWND hwnd) const;
@@ -95,8 +96,8 @@ class FormWindow final : public tk::Window {
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
   Win32Toolkit& toolkit_;
-  tk::FormDef definition_;
-  tk::WindowEvents& events_;
+  toolkit::FormDef definition_;
+  toolkit::WindowEvents& events_;
   HWND hwnd_ = nullptr;
   DWORD style_ = 0;
   DWORD exStyle_ = 0;
@@ -104,7 +105,7 @@ class FormWindow final : public tk::Window {
   std::vector<std::unique_ptr<ControlWindow>> controls_;  // definition order
   std::vector<ControlWindow*> focusOrder_;                // push buttons by tab index
   struct CachedFont {
-    tk::FontDef font;
+    toolkit::FontDef font;
     int width;
     FontHandle handle;
   };
@@ -112,4 +113,4 @@ class FormWindow final : public tk::Window {
   HWND savedFocus_ = nullptr;
 };
 
-}  // namespace app::win32
+}  // namespace toolkit::win32

@@ -2,8 +2,8 @@
 #include <QIcon>
 #include <QString>
 
-#include "app/qt/qt_toolkit.h"
 #include "app/startup.h"
+#include "toolkit/qt/qt_toolkit.h"
 #include "ui/program_identity.h"
 
 int main(int argc, char* argv[]) {
@@ -25,6 +25,6 @@ int main(int argc, char* argv[]) {
   }
   QApplication::setWindowIcon(icon);
 
-  tkqt::QtToolkit toolkit;
+  toolkit::qt::QtToolkit toolkit;
   return app::RunProgram(toolkit);
 }

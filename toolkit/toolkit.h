@@ -1,7 +1,7 @@
 #pragma once
 
 // What the windows may ask of a window toolkit. The windows in ui/ see only this header;
-// app/qt and app/win32 implement it. Nothing here names a toolkit type.
+// toolkit/qt and toolkit/win32 implement it. Nothing here names a toolkit type.
 
 #include <cstdint>
 #include <functional>
@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tk {
+namespace toolkit {
 
 // Layout unit: 1/1440 inch; 15 twips make one pixel at 96 dpi.
 inline constexpr int kTwipsPerPixel = 15;
@@ -208,4 +208,4 @@ class Form : private WindowEvents {
   std::map<std::string, std::function<void()>, std::less<>> clickHandlers_;
 };
 
-}  // namespace tk
+}  // namespace toolkit

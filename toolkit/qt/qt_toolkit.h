@@ -5,25 +5,25 @@
 #include <set>
 #include <string>
 
-#include "app/qt/qt_pictures.h"
-#include "app/qt/qt_style.h"
-#include "app/toolkit.h"
+#include "toolkit/qt/qt_pictures.h"
+#include "toolkit/qt/qt_style.h"
+#include "toolkit/toolkit.h"
 
-namespace tkqt {
+namespace toolkit::qt {
 
 class QtWindow;
 
 // The toolkit on Qt 6 Widgets. Needs a QApplication for its whole life; the windows it builds
 // must be unloaded before it goes.
-class QtToolkit final : public tk::Toolkit {
+class QtToolkit final : public toolkit::Toolkit {
  public:
   QtToolkit();
   ~QtToolkit() override;
   QtToolkit(const QtToolkit&) = delete;
   QtToolkit& operator=(const QtToolkit&) = delete;
 
-  std::unique_ptr<tk::Window> BuildWindow(const tk::FormDef& definition,
-                                          tk::WindowEvents& events) override;
+  std::unique_ptr<toolkit::Window> BuildWindow(const toolkit::FormDef& definition,
+                                               toolkit::WindowEvents& events) override;
   // Returns 0 at once when the program has already ended or no window is loaded.
   int Run() override;
   void EndProgram() override;
@@ -37,7 +37,7 @@ class QtToolkit final : public tk::Toolkit {
 
   // For the windows of this backend.
   ControlStyle& style() { return *style_; }
-  tk::PictureRef DecodePicture(const std::string& name, int displayTwips);
+  toolkit::PictureRef DecodePicture(const std::string& name, int displayTwips);
   // Makes the faces that the definitions name available; the first window does it, once.
   void RegisterFaces();
   void WindowLoaded(QtWindow& window);
@@ -52,4 +52,4 @@ class QtToolkit final : public tk::Toolkit {
   bool ended_ = false;
 };
 
-}  // namespace tkqt
+}  // namespace toolkit::qt

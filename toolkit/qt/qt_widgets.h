@@ -3,9 +3,9 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "app/toolkit.h"
+#include "toolkit/toolkit.h"
 
-namespace tkqt {
+namespace toolkit::qt {
 
 class QtPicture;
 
@@ -16,8 +16,8 @@ class PictureBoxWidget final : public QWidget {
   PictureBoxWidget(QWidget* parent, bool stretch);
 
   // A null reference empties the box; anything but a QtPicture is a ToolkitError.
-  void SetPicture(tk::PictureRef picture);
-  const tk::PictureRef& picture() const { return picture_; }
+  void SetPicture(toolkit::PictureRef picture);
+  const toolkit::PictureRef& picture() const { return picture_; }
   // What the box draws, or null.
   const QtPicture* shownPicture() const { return shown_; }
 
@@ -26,7 +26,7 @@ class PictureBoxWidget final : public QWidget {
 
  private:
   bool stretch_;
-  tk::PictureRef picture_;
+  toolkit::PictureRef picture_;
   const QtPicture* shown_ = nullptr;
 };
 
@@ -55,7 +55,7 @@ class FrameWidget final : public QWidget {
 // on one line with its spaces drawn narrower, instead of wrapping the end out of sight.
 class CaptionLabel final : public QLabel {
  public:
-  CaptionLabel(QWidget* parent, tk::TextAlign align);
+  CaptionLabel(QWidget* parent, toolkit::TextAlign align);
 
   void SetCaption(const QString& text);
 
@@ -63,4 +63,4 @@ class CaptionLabel final : public QLabel {
   void Fit();
 };
 
-}  // namespace tkqt
+}  // namespace toolkit::qt

@@ -1,10 +1,10 @@
-#include "app/qt/qt_style.h"
+#include "toolkit/qt/qt_style.h"
 
 #include <QPainter>
 
-#include "app/qt/qt_fonts.h"
+#include "toolkit/qt/qt_fonts.h"
 
-namespace tkqt {
+namespace toolkit::qt {
 
 void ControlStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
                                 const QPalette& palette, bool enabled, const QString& text,
@@ -25,4 +25,4 @@ bool ControlStyle::SimulatesBoldCached(const QFont& font) const {
   return simulates;
 }
 
-}  // namespace tkqt
+}  // namespace toolkit::qt

@@ -1,35 +1,35 @@
-#include "app/qt/qt_control.h"
+#include "toolkit/qt/qt_control.h"
 
 #include <QPushButton>
 
-#include "app/qt/qt_widgets.h"
-#include "app/qt/qt_window.h"
+#include "toolkit/qt/qt_widgets.h"
+#include "toolkit/qt/qt_window.h"
 
-namespace tkqt {
+namespace toolkit::qt {
 
 QString WithoutAccessKeys(const std::string& caption) {
   return QString::fromStdString(caption).replace(u'&', QStringLiteral("&&"));
 }
 
 QWidget& QtControl::Alive() const {
-  if (!widget_) throw tk::ToolkitError("The control's window is gone");
+  if (!widget_) throw toolkit::ToolkitError("The control's window is gone");
   return *widget_;
 }
 
 void QtControl::SetCaption(const std::string& text) {
   QWidget& widget = Alive();
   switch (kind_) {
-    case tk::ControlKind::PushButton:
+    case toolkit::ControlKind::PushButton:
       static_cast<QPushButton&>(widget).setText(WithoutAccessKeys(text));
       break;
-    case tk::ControlKind::Label:
+    case toolkit::ControlKind::Label:
       static_cast<CaptionLabel&>(widget).SetCaption(QString::fromStdString(text));
       break;
-    case tk::ControlKind::Frame:
+    case toolkit::ControlKind::Frame:
       static_cast<FrameWidget&>(widget).SetCaption(QString::fromStdString(text));
       break;
-    case tk::ControlKind::PictureBox:
-      throw tk::ToolkitError("A picture box has no caption");
+    case toolkit::ControlKind::PictureBox:
+      throw toolkit::ToolkitError("A picture box has no caption");
   }
   caption_ = text;
 }
@@ -49,15 +49,15 @@ bool QtControl::Visible() const {
   return visible_;
 }
 
-void QtControl::SetPicture(tk::PictureRef picture) {
-  if (kind_ != tk::ControlKind::PictureBox)
-    throw tk::ToolkitError("Only a picture box shows pictures");
+void QtControl::SetPicture(toolkit::PictureRef picture) {
+  if (kind_ != toolkit::ControlKind::PictureBox)
+    throw toolkit::ToolkitError("Only a picture box shows pictures");
   static_cast<PictureBoxWidget&>(Alive()).SetPicture(std::move(picture));
 }
 
-tk::PictureRef QtControl::Picture() const {
-  if (kind_ != tk::ControlKind::PictureBox)
-    throw tk::ToolkitError("Only a picture box shows pictures");
+toolkit::PictureRef QtControl::Picture() const {
+  if (kind_ != toolkit::ControlKind::PictureBox)
+    throw toolkit::ToolkitError("Only a picture box shows pictures");
   return static_cast<const PictureBoxWidget&>(Alive()).picture();
 }
 
@@ -66,4 +66,4 @@ bool QtControl::HasFocus() const {
   return widget.window()->focusWidget() == &widget;
 }
 
-}  // namespace tkqt
+}  // namespace toolkit::qt

@@ -4,7 +4,7 @@
 #include <QProxyStyle>
 #include <QString>
 
-namespace tkqt {
+namespace toolkit::qt {
 
 // The platform's style, except that text in a bold font that the font engine cannot embolden
 // is drawn twice a pixel apart (see SimulatesBold). Every control of the backend uses it.
@@ -24,4 +24,4 @@ class ControlStyle final : public QProxyStyle {
   mutable QHash<QString, bool> simulatesBold_;
 };
 
-}  // namespace tkqt
+}  // namespace toolkit::qt

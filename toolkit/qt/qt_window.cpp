@@ -1,4 +1,4 @@
-#include "app/qt/qt_window.h"
+#include "toolkit/qt/qt_window.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -7,41 +7,41 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/qt/qt_fonts.h"
-#include "app/qt/qt_toolkit.h"
-#include "app/qt/qt_widgets.h"
+#include "toolkit/qt/qt_fonts.h"
+#include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/qt/qt_widgets.h"
 
-namespace tkqt {
+namespace toolkit::qt {
 namespace {
 
 int Px(int twips) {
-  return tk::TwipsToPixels(twips);
+  return toolkit::TwipsToPixels(twips);
 }
 
-QRect PxRect(const tk::TwipsRect& rect) {
+QRect PxRect(const toolkit::TwipsRect& rect) {
   return {Px(rect.left), Px(rect.top), Px(rect.width), Px(rect.height)};
 }
 
-QColor ToQColor(const tk::Rgb& rgb) {
+QColor ToQColor(const toolkit::Rgb& rgb) {
   return {rgb.red, rgb.green, rgb.blue};
 }
 
 // A title bar with the system menu and a close box; a fixed single border may add minimise
 // and maximise buttons, a fixed dialog border has neither. No parent: no owner.
-Qt::WindowFlags FlagsFor(const tk::FormDef& definition) {
+Qt::WindowFlags FlagsFor(const toolkit::FormDef& definition) {
   Qt::WindowFlags flags = (definition.taskbarButton ? Qt::Window : Qt::Tool) |
                           Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint;
-  if (definition.border == tk::BorderStyle::FixedSingle) {
+  if (definition.border == toolkit::BorderStyle::FixedSingle) {
     if (definition.minButton) flags |= Qt::WindowMinimizeButtonHint;
     if (definition.maxButton) flags |= Qt::WindowMaximizeButtonHint;
   }
   return flags;
 }
 
-std::vector<SurfaceLine> LinesOf(const tk::FormDef& definition) {
+std::vector<SurfaceLine> LinesOf(const toolkit::FormDef& definition) {
   std::vector<SurfaceLine> lines;
-  for (const tk::LineDef& line : definition.lines) {
+  for (const toolkit::LineDef& line : definition.lines) {
     lines.push_back({{Px(line.x1), Px(line.y1)},
                      {Px(line.x2), Px(line.y2)},
                      ToQColor(line.color),
@@ -52,11 +52,12 @@ std::vector<SurfaceLine> LinesOf(const tk::FormDef& definition) {
 
 // The pictures of the definition's picture boxes, by the index of the control; none for the
 // rest.
-std::vector<tk::PictureRef> DecodePictures(QtToolkit& toolkit, const tk::FormDef& definition) {
-  std::vector<tk::PictureRef> pictures(definition.controls.size());
+std::vector<toolkit::PictureRef> DecodePictures(QtToolkit& toolkit,
+                                                const toolkit::FormDef& definition) {
+  std::vector<toolkit::PictureRef> pictures(definition.controls.size());
   for (std::size_t i = 0; i < definition.controls.size(); ++i) {
-    const tk::ControlDef& control = definition.controls[i];
-    if (control.kind == tk::ControlKind::PictureBox && !control.picture.empty()) {
+    const toolkit::ControlDef& control = definition.controls[i];
+    if (control.kind == toolkit::ControlKind::PictureBox && !control.picture.empty()) {
       pictures[i] = toolkit.DecodePicture(control.picture, control.pictureDisplayTwips);
     }
   }
@@ -153,11 +154,12 @@ void WindowSurface::closeEvent(QCloseEvent* event) {
   if (handler) handler();
 }
 
-QtWindow::QtWindow(QtToolkit& toolkit, const tk::FormDef& definition, tk::WindowEvents& events)
+QtWindow::QtWindow(QtToolkit& toolkit, const toolkit::FormDef& definition,
+                   toolkit::WindowEvents& events)
     : toolkit_(toolkit), events_(events) {
   // Pictures first: a decode holds a large scratch buffer for a moment, and gives it back
   // before the fonts and the controls take their memory, so that the two do not add up.
-  const std::vector<tk::PictureRef> pictures = DecodePictures(toolkit_, definition);
+  const std::vector<toolkit::PictureRef> pictures = DecodePictures(toolkit_, definition);
   toolkit_.RegisterFaces();
   surface_ = new WindowSurface(FlagsFor(definition), LinesOf(definition));
   try {
@@ -182,7 +184,8 @@ QtWindow::~QtWindow() {
   toolkit_.WindowUnloaded(*this);
 }
 
-void QtWindow::Build(const tk::FormDef& definition, const std::vector<tk::PictureRef>& pictures) {
+void QtWindow::Build(const toolkit::FormDef& definition,
+                     const std::vector<toolkit::PictureRef>& pictures) {
   surface_->setObjectName(QString::fromStdString(definition.name));
   surface_->setFont(ToQFont(definition.font));
   const QSize client(Px(definition.clientWidth), Px(definition.clientHeight));
@@ -196,25 +199,26 @@ void QtWindow::Build(const tk::FormDef& definition, const std::vector<tk::Pictur
 
   std::vector<std::pair<int, QPushButton*>> tabOrder;
   for (std::size_t i = 0; i < definition.controls.size(); ++i) {
-    const tk::ControlDef& control = definition.controls[i];
+    const toolkit::ControlDef& control = definition.controls[i];
     if (controls_.contains(control.name)) {
-      throw tk::ToolkitError("Two controls are named " + control.name);
+      throw toolkit::ToolkitError("Two controls are named " + control.name);
     }
     QWidget* parent = surface_;
     if (!control.container.empty()) {
       const auto frame = controls_.find(control.container);
-      if (frame == controls_.end() || frame->second->kind() != tk::ControlKind::Frame) {
-        throw tk::ToolkitError("The container of " + control.name +
-                               " is not a frame defined before it");
+      if (frame == controls_.end() || frame->second->kind() != toolkit::ControlKind::Frame) {
+        throw toolkit::ToolkitError("The container of " + control.name +
+                                    " is not a frame defined before it");
       }
       parent = frame->second->widget();
     }
     QWidget* widget = CreateWidget(control, parent);
     auto made = std::make_unique<QtControl>(control.kind, widget);
-    if (control.kind == tk::ControlKind::PictureBox) {
+    if (control.kind == toolkit::ControlKind::PictureBox) {
       if (pictures[i]) made->SetPicture(pictures[i]);
     } else {
-      if (!control.picture.empty()) throw tk::ToolkitError(control.name + " cannot hold a picture");
+      if (!control.picture.empty())
+        throw toolkit::ToolkitError(control.name + " cannot hold a picture");
       made->SetCaption(control.caption);
     }
     if (auto* button = qobject_cast<QPushButton*>(widget); button && control.tabIndex) {
@@ -232,17 +236,17 @@ void QtWindow::Build(const tk::FormDef& definition, const std::vector<tk::Pictur
   const auto button = [this](const std::string& name) -> QPushButton* {
     if (name.empty()) return nullptr;
     auto* found = qobject_cast<QPushButton*>(static_cast<QtControl&>(FindControl(name)).widget());
-    if (!found) throw tk::ToolkitError(name + " is not a push button");
+    if (!found) throw toolkit::ToolkitError(name + " is not a push button");
     return found;
   };
   surface_->SetDefaultButton(button(definition.defaultButton));
   surface_->SetCancelButton(button(definition.cancelButton));
 }
 
-QWidget* QtWindow::CreateWidget(const tk::ControlDef& control, QWidget* parent) {
+QWidget* QtWindow::CreateWidget(const toolkit::ControlDef& control, QWidget* parent) {
   QWidget* widget = nullptr;
   switch (control.kind) {
-    case tk::ControlKind::PushButton: {
+    case toolkit::ControlKind::PushButton: {
       auto* button = new QPushButton(parent);
       // Enter presses the focused button, as Space does; a plain widget needs it said.
       button->setAutoDefault(true);
@@ -256,13 +260,13 @@ QWidget* QtWindow::CreateWidget(const tk::ControlDef& control, QWidget* parent) 
       widget = button;
       break;
     }
-    case tk::ControlKind::Label:
+    case toolkit::ControlKind::Label:
       widget = new CaptionLabel(parent, control.align);
       break;
-    case tk::ControlKind::Frame:
+    case toolkit::ControlKind::Frame:
       widget = new FrameWidget(parent);
       break;
-    case tk::ControlKind::PictureBox:
+    case toolkit::ControlKind::PictureBox:
       widget = new PictureBoxWidget(parent, control.stretch);
       break;
   }
@@ -279,10 +283,10 @@ QWidget* QtWindow::CreateWidget(const tk::ControlDef& control, QWidget* parent) 
   return widget;
 }
 
-tk::Control& QtWindow::FindControl(std::string_view name) {
+toolkit::Control& QtWindow::FindControl(std::string_view name) {
   const auto found = controls_.find(name);
   if (found == controls_.end()) {
-    throw tk::ToolkitError("The window has no control named " + std::string(name));
+    throw toolkit::ToolkitError("The window has no control named " + std::string(name));
   }
   return *found->second;
 }
@@ -311,4 +315,4 @@ void QtWindow::Hide() {
   if (surface_) surface_->hide();
 }
 
-}  // namespace tkqt
+}  // namespace toolkit::qt
