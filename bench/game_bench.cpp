@@ -51,7 +51,7 @@ class NullView final : public game::GameView {
 };
 
 void BM_Pull(benchmark::State& state) {
-  game::ScriptedRandomSource random = bench::EndlessPulls();
+  game::testing::ScriptedRandomSource random = bench::EndlessPulls();
   NullView view;
   game::GameState game;
   game::NewGame(game, random, view);

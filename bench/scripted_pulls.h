@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/random_source.h"
+#include "tests/support/scripted_random_source.h"
 #include "tests/support/scripted_symbols.h"
 
 namespace bench {
@@ -9,8 +10,8 @@ namespace bench {
 // the balance wanders between 35 and 50 and a game never ends however long a benchmark runs.
 // It mixes losses, both kinds of three of a kind and four of a kind, so every branch of a pull
 // and every kind of repaint is in the measurement.
-inline game::ScriptedRandomSource EndlessPulls() {
-  game::ScriptedRandomSource random(game::testing::ValuesFor({
+inline game::testing::ScriptedRandomSource EndlessPulls() {
+  game::testing::ScriptedRandomSource random(game::testing::ValuesFor({
       1, 2, 3, 4,  // nothing
       4, 2, 2, 2,  // three of a kind, odd symbol on reel 1: +10
       2, 3, 2, 3,  // nothing

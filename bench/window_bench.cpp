@@ -36,7 +36,7 @@ class PaintCounter final : public QObject {
 
 void BM_cmdPullClick(benchmark::State& state) {
   toolkit::qt::QtToolkit toolkit;
-  game::ScriptedRandomSource random = bench::EndlessPulls();
+  game::testing::ScriptedRandomSource random = bench::EndlessPulls();
   ui::frmSlots mainWindow(toolkit, random, ui::BuiltProgramIdentity());
   mainWindow.Load();
   mainWindow.Show();

@@ -1,7 +1,6 @@
 #include "game/random_source.h"
 
 #include <chrono>
-#include <stdexcept>
 
 namespace game {
 
@@ -18,18 +17,6 @@ float ClockRandomSource::Next() {
   // The top 24 bits fill a float's mantissa exactly, so the result is uniform and never 1.
   static_assert(std::mt19937::max() == 0xFFFFFFFFu);
   return static_cast<float>(engine_() >> 8) * 0x1p-24f;
-}
-
-void ScriptedRandomSource::Append(std::initializer_list<float> values) {
-  values_.insert(values_.end(), values);
-}
-
-float ScriptedRandomSource::Next() {
-  if (position_ == values_.size()) {
-    if (!repeating_ || values_.empty()) throw std::logic_error("scripted random source ran dry");
-    position_ = 0;
-  }
-  return values_[position_++];
 }
 
 }  // namespace game

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "game/reels.h"
+#include "tests/support/scripted_random_source.h"
 
 namespace game {
 namespace {
+
+using testing::ScriptedRandomSource;
 
 TEST(ClockRandomSource, DrawsStayInRangeAndFollowTheSymbolWeights) {
   ClockRandomSource source(20261213u);

@@ -10,9 +10,12 @@
 #include <numeric>
 
 #include "game/checked_int16.h"
+#include "tests/support/scripted_random_source.h"
 
 namespace game {
 namespace {
+
+using testing::ScriptedRandomSource;
 
 float Below(float x) {
   return std::nextafter(x, 0.0f);
@@ -51,7 +54,7 @@ TEST(DrawSymbol, BoundaryValuesGiveTheirSymbols) {
       {Below(1.0f), 4},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::hexfloat << c.x);
+    SCOPED_TRACE(::testing::Message() << std::hexfloat << c.x);
     EXPECT_EQ(Draw(c.x), c.symbol);
   }
 }
@@ -86,7 +89,7 @@ TEST(PayoutFor, TheListedCombinations) {
   };
   for (const auto& c : cases) {
     const auto [a, b, d, e] = c.reels;
-    SCOPED_TRACE(testing::Message() << a << b << d << e);
+    SCOPED_TRACE(::testing::Message() << a << b << d << e);
     EXPECT_EQ(PayoutFor(a, b, d, e), c.payout);
   }
 }

@@ -9,12 +9,14 @@
 
 #include "game/checked_int16.h"
 #include "recording_view.h"
+#include "tests/support/scripted_random_source.h"
 #include "tests/support/scripted_symbols.h"
 
 namespace game {
 namespace {
 
 using testing::RecordingView;
+using testing::ScriptedRandomSource;
 using testing::ValuesFor;
 using Log = std::vector<std::string>;
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/random_source.h"
+#include "tests/support/scripted_random_source.h"
 #include "tests/support/scripted_symbols.h"
 #include "tests/ui/qt_driver.h"
 #include "toolkit/qt/qt_toolkit.h"
@@ -45,7 +46,7 @@ class MainWindowTest : public testing::Test {
   }
 
   toolkit::qt::QtToolkit toolkit_;
-  game::ScriptedRandomSource random_;
+  game::testing::ScriptedRandomSource random_;
   ui::frmSlots window_{toolkit_, random_, ui::BuiltProgramIdentity()};
   QtDriver qt_;
   Driver& driver_ = qt_;

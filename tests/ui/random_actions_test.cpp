@@ -22,6 +22,7 @@
 #include <string>
 
 #include "game/random_source.h"
+#include "tests/support/scripted_random_source.h"
 #include "tests/ui/main_window_fixture.h"
 #include "tests/ui/qt_driver.h"
 #include "tests/ui/slots_model.h"
@@ -532,7 +533,7 @@ class Episode {
   const int widgetsBefore_;
 
   toolkit::qt::QtToolkit toolkit_;
-  game::ScriptedRandomSource random_;
+  game::testing::ScriptedRandomSource random_;
   ui::frmSlots window_{toolkit_, random_, ui::BuiltProgramIdentity()};
   QtDriver qt_;
   Driver& driver_ = qt_;

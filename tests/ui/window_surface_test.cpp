@@ -16,16 +16,20 @@ class LinesForm final : public toolkit::Form {
 
  private:
   const toolkit::FormDef& Definition() const override {
-    static const toolkit::FormDef definition{
-        .name = "frmLines",
-        .caption = "Lines",
-        .clientWidth = 1500,
-        .clientHeight = 1500,
-        .font = {"MS Sans Serif"},
-        .lines = {{"Line1", 0, 150, 300, 1200, 300, {128, 128, 128}, 1},
-                  {"Line1", 1, 150, 315, 1200, 315, {255, 255, 255}, 2},
-                  {"Line1", 2, 600, 600, 600, 1200, {255, 0, 0}, 3}},
-    };
+    // Filled field by field: GCC 12 takes a designated initializer of this aggregate's strings
+    // in a static for possibly uninitialized (-Wmaybe-uninitialized in optimised builds).
+    static const toolkit::FormDef definition = [] {
+      toolkit::FormDef form;
+      form.name = "frmLines";
+      form.caption = "Lines";
+      form.clientWidth = 1500;
+      form.clientHeight = 1500;
+      form.font.face = "MS Sans Serif";
+      form.lines = {{"Line1", 0, 150, 300, 1200, 300, {128, 128, 128}, 1},
+                    {"Line1", 1, 150, 315, 1200, 315, {255, 255, 255}, 2},
+                    {"Line1", 2, 600, 600, 600, 1200, {255, 0, 0}, 3}};
+      return form;
+    }();
     return definition;
   }
 };

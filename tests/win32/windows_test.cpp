@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/random_source.h"
+#include "tests/support/scripted_random_source.h"
 #include "tests/support/scripted_symbols.h"
 #include "toolkit/win32/win32_toolkit.h"
 #include "ui/frmAbout.h"
@@ -137,7 +138,7 @@ class Windows : public ::testing::Test {
   }
 
   toolkit::win32::Win32Toolkit toolkit_{GetModuleHandleW(nullptr)};
-  game::ScriptedRandomSource random_;
+  game::testing::ScriptedRandomSource random_;
   std::unique_ptr<ui::frmSlots> main_;
 };
 
@@ -509,7 +510,7 @@ TEST(Program, AnErrorNoHandlerTakesIsReportedAndEndsIt) {
 // The child of the test above: a pull whose win does not fit in the balance.
 int OverflowingPull() {
   toolkit::win32::Win32Toolkit toolkit(GetModuleHandleW(nullptr));
-  game::ScriptedRandomSource random({ValueFor(3), ValueFor(3), ValueFor(3), ValueFor(3)});
+  game::testing::ScriptedRandomSource random({ValueFor(3), ValueFor(3), ValueFor(3), ValueFor(3)});
   ui::frmSlots main(toolkit, random, ui::BuiltProgramIdentity());
   main.Load();
   main.Show();
