@@ -1,10 +1,34 @@
 #include <QApplication>
+#include <QByteArray>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QResource>
 #include <QString>
 
 #include "app/startup.h"
 #include "toolkit/qt/qt_toolkit.h"
 #include "ui/program_identity.h"
+
+namespace {
+
+// The sizes that a window manager draws in title bars and task switchers; the desktop takes
+// larger ones from the installed icon theme. They are raw RGBA pixels: reading a PNG would load
+// every image-format plugin at start-up.
+QIcon WindowIcon() {
+  QIcon icon;
+  for (const int size : {16, 32, 48}) {
+    const QByteArray pixels =
+        QResource(QStringLiteral(":/icon/%1.rgba").arg(size)).uncompressedData();
+    if (pixels.size() != size * size * 4) continue;  // a window without its icon still works
+    const QImage image(reinterpret_cast<const uchar*>(pixels.constData()), size, size, size * 4,
+                       QImage::Format_RGBA8888);
+    icon.addPixmap(QPixmap::fromImage(image));  // converts into pixels of its own
+  }
+  return icon;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -16,14 +40,7 @@ int main(int argc, char* argv[]) {
                                           .arg(identity.intRevision));
   // Ties the windows to the installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.zarnel.ZarnelSlots"));
-  // The sizes that a window manager draws in title bars and task switchers; the desktop takes
-  // larger ones from the installed icon theme. Every size given here is decoded and sent to the
-  // window system at start-up.
-  QIcon icon;
-  for (const int size : {16, 32, 48}) {
-    icon.addFile(QStringLiteral(":/icon/%1.png").arg(size), QSize(size, size));
-  }
-  QApplication::setWindowIcon(icon);
+  QApplication::setWindowIcon(WindowIcon());
 
   toolkit::qt::QtToolkit toolkit;
   return app::RunProgram(toolkit);
