@@ -4,6 +4,7 @@
 #include <QResource>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <string>
@@ -37,61 +38,21 @@ int DctScaleFor(int pictureSide, int target) {
   return std::clamp((8 * target + pictureSide - 1) / pictureSide, 1, 8);
 }
 
-// At the 1/8 DCT scale libjpeg draws each 8 x 8 block as one pixel made from its DC
-// coefficient alone, so the scans of a progressive file that carry only AC coefficients
-// (most of its bytes) would be decoded for nothing. Returns the file without them, or the
-// file unchanged when it is not laid out as expected; libjpeg then judges it whole.
-QByteArray WithoutAcScans(const QByteArray& jpeg) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(jpeg.constData());
-  const qsizetype size = jpeg.size();
-  if (size < 4 || bytes[0] != 0xFF || bytes[1] != 0xD8) return jpeg;
-  QByteArray kept;
-  kept.reserve(size);
-  kept.append(jpeg.constData(), 2);
-  qsizetype at = 2;
-  while (at + 2 <= size) {
-    if (bytes[at] != 0xFF) return jpeg;
-    const unsigned char marker = bytes[at + 1];
-    if (marker == 0xFF) {  // a fill byte before a marker
-      ++at;
-      continue;
-    }
-    if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) {  // markers without a length
-      kept.append(jpeg.constData() + at, 2);
-      at += 2;
-      continue;
-    }
-    if (marker == 0xD9) {  // end of image
-      kept.append(jpeg.constData() + at, 2);
-      return kept;
-    }
-    if (at + 4 > size) return jpeg;
-    const qsizetype segmentEnd = at + 2 + (bytes[at + 2] << 8 | bytes[at + 3]);
-    if (segmentEnd > size) return jpeg;
-    qsizetype end = segmentEnd;
-    bool keep = true;
-    if (marker == 0xDA) {  // start of scan: header, then entropy-coded data up to a marker
-      const int components = at + 4 < size ? bytes[at + 4] : 0;
-      const qsizetype spectralStart = at + 5 + 2 * components;
-      if (spectralStart >= segmentEnd) return jpeg;
-      keep = bytes[spectralStart] == 0;  // a DC scan, first or refining
-      // In the data 0xFF is followed by a stuffed 0x00 or a restart marker.
-      while (end + 1 < size &&
-             !(bytes[end] == 0xFF && bytes[end + 1] != 0x00 &&
-               (bytes[end + 1] < 0xD0 || bytes[end + 1] > 0xD7) && bytes[end + 1] != 0xFF)) {
-        ++end;
-      }
-      if (end + 1 >= size) return jpeg;
-    }
-    if (keep) kept.append(jpeg.constData() + at, end - at);
-    at = end;
+// At the 1/8 DCT scale libjpeg draws each 8 x 8 block as one pixel from its DC coefficient
+// alone, so once a progressive file's DC scans are in, its AC scans (most of its bytes) would
+// be decoded for nothing.
+bool DcComplete(const jpeg_decompress_struct& info) {
+  if (!info.progressive_mode || info.coef_bits == nullptr) return false;
+  for (int c = 0; c < info.num_components; ++c) {
+    if (info.coef_bits[c][0] != 0) return false;  // -1: no DC yet; above 0: bits still to come
   }
-  return jpeg;
+  return true;
 }
 
 // Decodes a JPEG file with libjpeg-turbo at the DCT scale `scaleNum`/8, straight into 32-bit
-// pixels. Returns a null image and sets `error` when the file cannot be decoded.
-QImage DecodeJpeg(const QByteArray& jpeg, int scaleNum, std::string& error) {
+// pixels, reading its scans only as far as that scale draws from them (libjpeg's buffered-image
+// mode). Returns a null image and sets `error` when the file cannot be decoded.
+QImage DecodeJpeg(const QByteArray& jpeg, QSize target, std::string& error) {
   jpeg_decompress_struct info{};
   JpegErrors errors{};
   info.err = jpeg_std_error(&errors.manager);
@@ -107,14 +68,36 @@ QImage DecodeJpeg(const QByteArray& jpeg, int scaleNum, std::string& error) {
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()),
                static_cast<unsigned long>(jpeg.size()));
   jpeg_read_header(&info, TRUE);
-  info.scale_num = static_cast<unsigned int>(scaleNum);
+  int scale = 8;
+  if (target.isValid()) {
+    scale = std::max(DctScaleFor(static_cast<int>(info.image_width), target.width()),
+                     DctScaleFor(static_cast<int>(info.image_height), target.height()));
+  }
+  info.scale_num = static_cast<unsigned int>(scale);
   info.scale_denom = 8;
   // Smoothing guesses missing low AC coefficients from the neighbouring blocks, for pictures
-  // shown before all their scans have come in; here every scan that the scale draws is there.
+  // shown before all their scans have come in; here every coefficient that the scale draws is in.
   info.do_block_smoothing = FALSE;
+  info.buffered_image = TRUE;
   // QImage::Format_RGB32 holds 0xffRRGGBB in a native 32-bit word.
   info.out_color_space = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
   jpeg_start_decompress(&info);
+  for (;;) {
+    const int status = jpeg_consume_input(&info);
+    if (status == JPEG_REACHED_EOI) break;
+    if (status == JPEG_SCAN_COMPLETED && scale == 1 && DcComplete(info)) {
+      // Only the DC scans are read at this scale, so a file cut short in a later scan would
+      // pass unseen: it must at least end as a whole JPEG file does.
+      const auto* bytes = reinterpret_cast<const unsigned char*>(jpeg.constData());
+      if (jpeg.size() < 2 || bytes[jpeg.size() - 2] != 0xFF || bytes[jpeg.size() - 1] != 0xD9) {
+        jpeg_destroy_decompress(&info);
+        error = "the file ends before its last scan";
+        return {};
+      }
+      break;
+    }
+  }
+  jpeg_start_output(&info, info.input_scan_number);
 
   QImage image(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
                QImage::Format_RGB32);
@@ -132,24 +115,9 @@ QImage DecodeJpeg(const QByteArray& jpeg, int scaleNum, std::string& error) {
     JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
     jpeg_read_scanlines(&info, &row, 1);
   }
-  jpeg_finish_decompress(&info);
+  // The scans not read stay unread: nothing more is wanted of the file.
   jpeg_destroy_decompress(&info);
   return image;
-}
-
-// The size of a picture as its start-of-frame segment gives it; empty when there is none.
-QSize PictureSize(const QByteArray& jpeg) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(jpeg.constData());
-  qsizetype at = 2;
-  while (at + 9 <= jpeg.size() && bytes[at] == 0xFF) {
-    const unsigned char marker = bytes[at + 1];
-    const bool startOfFrame =
-        marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-    if (startOfFrame)
-      return {bytes[at + 7] << 8 | bytes[at + 8], bytes[at + 5] << 8 | bytes[at + 6]};
-    at += 2 + (bytes[at + 2] << 8 | bytes[at + 3]);
-  }
-  return {};
 }
 
 }  // namespace
@@ -160,31 +128,60 @@ QString EmbeddedPicturePath(std::string_view name) {
          QStringLiteral(".jpg");
 }
 
-QImage DecodeEmbeddedPicture(std::string_view name, QSize size) {
+QByteArray EmbeddedPictureBytes(std::string_view name) {
   const QResource resource(EmbeddedPicturePath(name));
   if (!resource.isValid()) {
     throw toolkit::ToolkitError("The picture " + std::string(name) + " is not in the program");
   }
   // Points into the executable; nothing is copied for a picture stored uncompressed.
-  return DecodePicture(resource.uncompressedData(), name, size);
+  return resource.uncompressedData();
 }
 
-QImage DecodePicture(const QByteArray& file, std::string_view name, QSize size) {
-  int scale = 8;
-  if (const QSize full = PictureSize(file); size.isValid() && !full.isEmpty()) {
-    scale = std::max(DctScaleFor(full.width(), size.width()),
-                     DctScaleFor(full.height(), size.height()));
-  }
+QImage DecodeScaled(const QByteArray& file, std::string_view name, QSize size) {
   std::string error;
-  QImage image = DecodeJpeg(scale == 1 ? WithoutAcScans(file) : file, scale, error);
+  QImage image = DecodeJpeg(file, size, error);
   if (image.isNull()) {
     throw toolkit::ToolkitError("The picture " + std::string(name) +
                                 " could not be decoded: " + error);
   }
+  return image;
+}
+
+QImage DecodePicture(const QByteArray& file, std::string_view name, QSize size) {
+  QImage image = DecodeScaled(file, name, size);
   if (size.isValid() && image.size() != size) {
     image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   }
   return image;
+}
+
+QImage DecodeEmbeddedPicture(std::string_view name, QSize size) {
+  return DecodePicture(EmbeddedPictureBytes(name), name, size);
+}
+
+QImage ScaledForDisplay(const QImage& decoded, QSize displaySize, qreal devicePixelRatio) {
+  const QSize side(static_cast<int>(std::ceil(displaySize.width() * devicePixelRatio)),
+                   static_cast<int>(std::ceil(displaySize.height() * devicePixelRatio)));
+  if (side == decoded.size()) return decoded;
+  return decoded.scaled(side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QtPicture::QtPicture(QImage decoded, QSize displaySize, qreal devicePixelRatio, QImage shown)
+    : decoded_(std::move(decoded)),
+      displaySize_(displaySize.isValid() ? displaySize : decoded_.size()) {
+  if (shown.isNull()) shown = ScaledForDisplay(decoded_, displaySize_, devicePixelRatio);
+  pixmap_ = QPixmap::fromImage(std::move(shown));
+  pixmap_.setDevicePixelRatio(devicePixelRatio);
+  devicePixelRatio_ = devicePixelRatio;
+}
+
+const QPixmap& QtPicture::PixmapFor(qreal devicePixelRatio) const {
+  if (devicePixelRatio == devicePixelRatio_) return pixmap_;
+  // A new pixmap object: boxes still share it, and painting caches see that it changed.
+  pixmap_ = QPixmap::fromImage(ScaledForDisplay(decoded_, displaySize_, devicePixelRatio));
+  pixmap_.setDevicePixelRatio(devicePixelRatio);
+  devicePixelRatio_ = devicePixelRatio;
+  return pixmap_;
 }
 
 }  // namespace toolkit::qt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
@@ -10,26 +11,50 @@
 
 namespace toolkit::qt {
 
-// A decoded picture: one QPixmap, shared by every box that shows it.
+// A decoded picture, shared by every box that shows it. It keeps the picture as decoded, for
+// the densities that the screens asked for when it was made, and draws from one pixmap of the
+// box size at the density of the screen it is shown on; a change of density makes that pixmap
+// again from the decoded picture, once, never by decoding again.
 class QtPicture final : public toolkit::Picture {
  public:
-  explicit QtPicture(QPixmap pixmap) : pixmap_(std::move(pixmap)) {}
+  // `displaySize` in device-independent pixels (empty: the decoded size); `shown`, when not
+  // null, is ScaledForDisplay(decoded, displaySize, devicePixelRatio), made beforehand.
+  QtPicture(QImage decoded, QSize displaySize, qreal devicePixelRatio, QImage shown = {});
+
+  // The pixmap for a screen of this density (the same object until the density changes).
+  const QPixmap& PixmapFor(qreal devicePixelRatio) const;
+  // The pixmap made last.
   const QPixmap& pixmap() const { return pixmap_; }
+  const QImage& decoded() const { return decoded_; }
 
  private:
-  QPixmap pixmap_;
+  QImage decoded_;
+  QSize displaySize_;
+  mutable qreal devicePixelRatio_ = 0;
+  mutable QPixmap pixmap_;
 };
 
 // Where a picture named in a window definition ("symbol1") lies in the executable's resources.
 QString EmbeddedPicturePath(std::string_view name);
 
-// Decodes an embedded picture with libjpeg-turbo. With a valid size the decoder scales while
-// it decodes (libjpeg's DCT scaling) to the smallest size not below it, which is cheaper than
-// decoding in full, and one smooth scaling makes the rest. ToolkitError when the picture is
-// missing or cannot be decoded.
-QImage DecodeEmbeddedPicture(std::string_view name, QSize size = {});
+// The bytes of an embedded picture, without a copy where it is stored uncompressed.
+// ToolkitError when the program does not carry it.
+QByteArray EmbeddedPictureBytes(std::string_view name);
 
-// The same for the bytes of a JPEG file; `name` goes into the error's text.
+// Decodes a JPEG file with libjpeg-turbo, scaling while it decodes (libjpeg's DCT scaling) to
+// the smallest size not below `size` in either direction, which is cheaper than decoding in
+// full; an invalid size decodes in full. `name` goes into the error's text. Safe on any thread.
+// ToolkitError when the file cannot be decoded.
+QImage DecodeScaled(const QByteArray& file, std::string_view name, QSize size = {});
+
+// The decoded picture smoothly scaled to `displaySize` at a density (the decoded picture itself
+// where it has that size already).
+QImage ScaledForDisplay(const QImage& decoded, QSize displaySize, qreal devicePixelRatio);
+
+// DecodeScaled, then one smooth scaling to exactly `size` (when valid).
 QImage DecodePicture(const QByteArray& file, std::string_view name, QSize size = {});
+
+// DecodePicture of an embedded picture.
+QImage DecodeEmbeddedPicture(std::string_view name, QSize size = {});
 
 }  // namespace toolkit::qt

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPixmap>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -54,17 +53,30 @@ void QtToolkit::ReportUnhandledError(const std::string& message) {
   std::_Exit(1);
 }
 
-toolkit::PictureRef QtToolkit::DecodePicture(const std::string& name, int displayTwips) {
-  QSize size;
+QtToolkit::PictureSizes QtToolkit::SizesFor(int displayTwips) const {
+  PictureSizes sizes;
+  // The highest density of all the screens: the boxes draw it nearly one to one on any of them.
+  sizes.devicePixelRatio = qApp->devicePixelRatio();
   if (displayTwips > 0) {
-    // Decoded for the screen's real density, so that the boxes draw it nearly one to one.
-    const int side = static_cast<int>(
-        std::ceil(toolkit::TwipsToPixels(displayTwips) * qApp->devicePixelRatio()));
-    size = QSize(side, side);
+    const int side = toolkit::TwipsToPixels(displayTwips);
+    sizes.display = QSize(side, side);
+    const int pixels = static_cast<int>(std::ceil(side * sizes.devicePixelRatio));
+    sizes.decode = QSize(pixels, pixels);
   }
-  QPixmap pixmap = QPixmap::fromImage(DecodeEmbeddedPicture(name, size));
+  return sizes;
+}
+
+toolkit::PictureRef QtToolkit::MakePicture(QImage decoded, const PictureSizes& sizes,
+                                           QImage shown) {
+  auto picture = std::make_shared<const QtPicture>(std::move(decoded), sizes.display,
+                                                   sizes.devicePixelRatio, std::move(shown));
   ++picturesDecoded_;
-  return std::make_shared<const QtPicture>(std::move(pixmap));
+  return picture;
+}
+
+toolkit::PictureRef QtToolkit::DecodePicture(const std::string& name, int displayTwips) {
+  const PictureSizes sizes = SizesFor(displayTwips);
+  return MakePicture(DecodeScaled(EmbeddedPictureBytes(name), name, sizes.decode), sizes);
 }
 
 void QtToolkit::RegisterFaces() {

@@ -37,6 +37,17 @@ class QtToolkit final : public toolkit::Toolkit {
 
   // For the windows of this backend.
   ControlStyle& style() { return *style_; }
+  // How a picture for boxes of `displayTwips` square (0: its own size) is decoded: for the
+  // highest density among the screens, so that moving between them needs no second decode.
+  struct PictureSizes {
+    QSize display;  // device-independent pixels; empty: the decoded size
+    QSize decode;   // device pixels; empty: in full
+    qreal devicePixelRatio = 1;
+  };
+  PictureSizes SizesFor(int displayTwips) const;
+  // The picture from a decode made for `sizes` (on any thread); `shown` as for QtPicture.
+  toolkit::PictureRef MakePicture(QImage decoded, const PictureSizes& sizes, QImage shown = {});
+  // Both steps at once, on this thread.
   toolkit::PictureRef DecodePicture(const std::string& name, int displayTwips);
   // Makes the faces that the definitions name available; the first window does it, once.
   void RegisterFaces();

@@ -3,6 +3,7 @@
 #include <qdrawutil.h>
 #include <QFontMetricsF>
 #include <QPaintEvent>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyle>
 #include <cmath>
@@ -30,10 +31,14 @@ void PictureBoxWidget::paintEvent(QPaintEvent* /*event*/) {
   if (!shown_) return;  // the container shows through
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  // Made again from the decoded picture only when the density painted at is new to it: that
+  // of the surface under the painter (the window's backing store, or an image it renders to).
+  const QPixmap& pixmap =
+      shown_->PixmapFor(painter.paintEngine()->paintDevice()->devicePixelRatioF());
   if (stretch_) {
-    painter.drawPixmap(rect(), shown_->pixmap());
+    painter.drawPixmap(rect(), pixmap);
   } else {
-    painter.drawPixmap(0, 0, shown_->pixmap());
+    painter.drawPixmap(0, 0, pixmap);
   }
 }
 

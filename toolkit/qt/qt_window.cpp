@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
+#include <future>
 #include <utility>
 
 #include "toolkit/qt/qt_fonts.h"
@@ -50,19 +51,68 @@ std::vector<SurfaceLine> LinesOf(const toolkit::FormDef& definition) {
   return lines;
 }
 
-// The pictures of the definition's picture boxes, by the index of the control; none for the
-// rest.
-std::vector<toolkit::PictureRef> DecodePictures(QtToolkit& toolkit,
-                                                const toolkit::FormDef& definition) {
-  std::vector<toolkit::PictureRef> pictures(definition.controls.size());
-  for (std::size_t i = 0; i < definition.controls.size(); ++i) {
-    const toolkit::ControlDef& control = definition.controls[i];
-    if (control.kind == toolkit::ControlKind::PictureBox && !control.picture.empty()) {
-      pictures[i] = toolkit.DecodePicture(control.picture, control.pictureDisplayTwips);
+}  // namespace
+
+// The pictures of a window's picture boxes, decoded on a thread of their own while the window
+// is built: the decode needs nothing of the window, and the window needs the pictures only
+// when its holders get them. Only the decode runs there; the pictures are made on this thread.
+class PictureDecodes {
+ public:
+  PictureDecodes(QtToolkit& toolkit, const toolkit::FormDef& definition) : toolkit_(toolkit) {
+    std::vector<Job> jobs;
+    for (std::size_t i = 0; i < definition.controls.size(); ++i) {
+      const toolkit::ControlDef& control = definition.controls[i];
+      if (control.kind != toolkit::ControlKind::PictureBox || control.picture.empty()) continue;
+      jobs.push_back({i, control.picture, EmbeddedPictureBytes(control.picture),
+                      toolkit.SizesFor(control.pictureDisplayTwips)});
     }
+    count_ = definition.controls.size();
+    if (jobs.empty()) return;
+    decodes_ = std::async(std::launch::async, [jobs = std::move(jobs)] {
+      std::vector<Decoded> decoded;
+      for (const Job& job : jobs) {
+        QImage image = DecodeScaled(job.bytes, job.name, job.sizes.decode);
+        QImage shown =
+            ScaledForDisplay(image, job.sizes.display.isValid() ? job.sizes.display : image.size(),
+                             job.sizes.devicePixelRatio);
+        decoded.push_back({job.index, job.sizes, std::move(image), std::move(shown)});
+      }
+      return decoded;
+    });
   }
-  return pictures;
-}
+
+  // Waits for the decodes; a failed one throws its ToolkitError here. The pictures by the index
+  // of the control; none for the rest.
+  std::vector<toolkit::PictureRef> Take() {
+    std::vector<toolkit::PictureRef> pictures(count_);
+    if (!decodes_.valid()) return pictures;
+    for (Decoded& done : decodes_.get()) {
+      pictures[done.index] =
+          toolkit_.MakePicture(std::move(done.image), done.sizes, std::move(done.shown));
+    }
+    return pictures;
+  }
+
+ private:
+  struct Job {
+    std::size_t index;
+    std::string name;
+    QByteArray bytes;
+    QtToolkit::PictureSizes sizes;
+  };
+  struct Decoded {
+    std::size_t index;
+    QtToolkit::PictureSizes sizes;
+    QImage image;
+    QImage shown;
+  };
+
+  QtToolkit& toolkit_;
+  std::size_t count_ = 0;
+  std::future<std::vector<Decoded>> decodes_;
+};
+
+namespace {
 
 // A button that Tab could reach now.
 bool CanTakeFocus(const QPointer<QPushButton>& button) {
@@ -157,9 +207,9 @@ void WindowSurface::closeEvent(QCloseEvent* event) {
 QtWindow::QtWindow(QtToolkit& toolkit, const toolkit::FormDef& definition,
                    toolkit::WindowEvents& events)
     : toolkit_(toolkit), events_(events) {
-  // Pictures first: a decode holds a large scratch buffer for a moment, and gives it back
-  // before the fonts and the controls take their memory, so that the two do not add up.
-  const std::vector<toolkit::PictureRef> pictures = DecodePictures(toolkit_, definition);
+  // The pictures decode beside the building of the window, and are in the holders, or their
+  // failure thrown, before the constructor returns.
+  PictureDecodes pictures(toolkit_, definition);
   toolkit_.RegisterFaces();
   surface_ = new WindowSurface(FlagsFor(definition), LinesOf(definition));
   try {
@@ -184,8 +234,7 @@ QtWindow::~QtWindow() {
   toolkit_.WindowUnloaded(*this);
 }
 
-void QtWindow::Build(const toolkit::FormDef& definition,
-                     const std::vector<toolkit::PictureRef>& pictures) {
+void QtWindow::Build(const toolkit::FormDef& definition, PictureDecodes& decodes) {
   surface_->setObjectName(QString::fromStdString(definition.name));
   surface_->setFont(ToQFont(definition.font));
   const QSize client(Px(definition.clientWidth), Px(definition.clientHeight));
@@ -214,9 +263,7 @@ void QtWindow::Build(const toolkit::FormDef& definition,
     }
     QWidget* widget = CreateWidget(control, parent);
     auto made = std::make_unique<QtControl>(control.kind, widget);
-    if (control.kind == toolkit::ControlKind::PictureBox) {
-      if (pictures[i]) made->SetPicture(pictures[i]);
-    } else {
+    if (control.kind != toolkit::ControlKind::PictureBox) {
       if (!control.picture.empty())
         throw toolkit::ToolkitError(control.name + " cannot hold a picture");
       made->SetCaption(control.caption);
@@ -225,6 +272,11 @@ void QtWindow::Build(const toolkit::FormDef& definition,
       tabOrder.emplace_back(*control.tabIndex, button);
     }
     controls_.emplace(control.name, std::move(made));
+  }
+
+  const std::vector<toolkit::PictureRef> pictures = decodes.Take();
+  for (std::size_t i = 0; i < definition.controls.size(); ++i) {
+    if (pictures[i]) controls_.at(definition.controls[i].name)->SetPicture(pictures[i]);
   }
 
   std::stable_sort(tabOrder.begin(), tabOrder.end(),

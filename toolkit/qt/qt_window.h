@@ -16,6 +16,7 @@
 namespace toolkit::qt {
 
 class QtToolkit;
+class PictureDecodes;
 
 // A straight line on the window's surface, in pixels.
 struct SurfaceLine {
@@ -78,7 +79,7 @@ class QtWindow final : public toolkit::Window {
   void Hide();
 
  private:
-  void Build(const toolkit::FormDef& definition, const std::vector<toolkit::PictureRef>& pictures);
+  void Build(const toolkit::FormDef& definition, PictureDecodes& decodes);
   QWidget* CreateWidget(const toolkit::ControlDef& definition, QWidget* parent);
 
   QtToolkit& toolkit_;

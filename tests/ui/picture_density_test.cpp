@@ -1,0 +1,107 @@
+// The symbol pictures at the density of the screen and after a change of density: as sharp as
+// the artwork decoded straight to the box's size in device pixels. The suite runs at several
+// scale factors (see CMakeLists.txt).
+#include <QImage>
+#include <QPainter>
+#include <QWidget>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "tests/ui/main_window_fixture.h"
+#include "toolkit/qt/qt_pictures.h"
+
+namespace uitest {
+namespace {
+
+// The mean difference of two pictures of one size over every colour channel, in levels of 255.
+double MeanDifference(const QImage& a, const QImage& b) {
+  const QImage x = a.convertToFormat(QImage::Format_RGB32);
+  const QImage y = b.convertToFormat(QImage::Format_RGB32);
+  if (x.size() != y.size()) return 255;
+  double sum = 0;
+  for (int row = 0; row < x.height(); ++row) {
+    for (int column = 0; column < x.width(); ++column) {
+      const QRgb p = x.pixel(column, row);
+      const QRgb q = y.pixel(column, row);
+      sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+             std::abs(qBlue(p) - qBlue(q));
+    }
+  }
+  return sum / (3.0 * x.width() * x.height());
+}
+
+// Paints a box as on a screen of this density.
+void Render(QWidget& box, qreal devicePixelRatio) {
+  const QSize pixels(static_cast<int>(std::ceil(box.width() * devicePixelRatio)),
+                     static_cast<int>(std::ceil(box.height() * devicePixelRatio)));
+  QImage image(pixels, QImage::Format_RGB32);
+  image.setDevicePixelRatio(devicePixelRatio);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  box.render(&painter);
+}
+
+// The artwork decoded in full and scaled by area to `pixels`, the best that a box of that size
+// in device pixels can show.
+QImage Artwork(const std::string& symbol, QSize pixels) {
+  return toolkit::qt::DecodeEmbeddedPicture(symbol).scaled(pixels, Qt::IgnoreAspectRatio,
+                                                           Qt::SmoothTransformation);
+}
+
+// What the boxes draw from, made for the screen's density, is the artwork decoded straight to
+// that size; so is what the screen shows where the density puts the box's edges on device pixels
+// (fractional ones blur any picture by a level or more).
+constexpr double kSameAsDecoded = 0.5;
+// Symbol 3 made for a density from the decoded picture is 0.2-1.9 levels from the artwork;
+// scaled up from a smaller density's pixmap, 2.8 and more.
+constexpr double kSharp = 2.0;
+
+const toolkit::qt::QtPicture& PictureOf(toolkit::Form& window, const char* holder) {
+  return dynamic_cast<const toolkit::qt::QtPicture&>(*window.control(holder).Picture());
+}
+
+TEST_F(MainWindowTest, ReelBoxesAreAsSharpAsTheArtworkDecodedToTheirSize) {
+  Draw({1, 2, 3, 4});
+  driver_.Click(window_, "cmdPull");
+  const qreal ratio = QtDriver::TopLevel(window_).devicePixelRatioF();
+  for (int reel = 0; reel < 4; ++reel) {
+    const std::string symbol = "symbol" + std::to_string(reel + 1);
+    SCOPED_TRACE(std::string(kReelBoxes[reel]) + " at " + std::to_string(ratio));
+    QWidget& box = QtDriver::Widget(window_, kReelBoxes[reel]);
+    const QImage shown = box.grab().toImage();
+    const QPixmap& drawn = PictureOf(window_, kHolders[reel]).pixmap();
+    EXPECT_EQ(drawn.devicePixelRatio(), ratio);
+    EXPECT_EQ(drawn.width(), static_cast<int>(std::ceil(box.width() * ratio)));
+    EXPECT_LT(
+        MeanDifference(drawn.toImage(), toolkit::qt::DecodeEmbeddedPicture(symbol, drawn.size())),
+        kSameAsDecoded);
+    if (ratio == std::floor(ratio)) {
+      EXPECT_LT(MeanDifference(shown, toolkit::qt::DecodeEmbeddedPicture(symbol, shown.size())),
+                kSameAsDecoded);
+    }
+  }
+}
+
+// A move to a screen of another density draws the boxes from the picture as it was decoded, not
+// from the smaller pixmap of the first screen, and decodes nothing again.
+TEST_F(MainWindowTest, ADensityChangeRescalesFromTheDecodedPicture) {
+  Draw({3, 3, 3, 3});
+  driver_.Click(window_, "cmdPull");
+  QWidget& box = QtDriver::Widget(window_, "imgFirst");
+  const toolkit::qt::QtPicture& picture = PictureOf(window_, "Image3");
+  const qreal start = QtDriver::TopLevel(window_).devicePixelRatioF();
+  for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, start}) {
+    SCOPED_TRACE("from " + std::to_string(start) + " to " + std::to_string(ratio));
+    Render(box, ratio);
+    const QPixmap& drawn = picture.pixmap();
+    EXPECT_EQ(drawn.devicePixelRatio(), ratio) << "not drawn for the new density";
+    EXPECT_LT(MeanDifference(drawn.toImage(), Artwork("symbol3", drawn.size())), kSharp);
+  }
+  EXPECT_EQ(toolkit_.picturesDecoded(), 4);
+  EXPECT_EQ(driver_.PictureShown(window_, "imgFirst"), driver_.PictureShown(window_, "imgFourth"))
+      << "the boxes still share one pixmap";
+}
+
+}  // namespace
+}  // namespace uitest
