@@ -1,0 +1,30 @@
+#include "toolkit/padded_caption.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace toolkit {
+
+std::optional<PaddedCaption> SplitPaddedCaption(std::string_view caption) {
+  if (caption.find('\n') != std::string_view::npos) return std::nullopt;
+  std::size_t bestStart = 0;
+  std::size_t bestLength = 0;
+  for (std::size_t at = caption.find("  "); at != std::string_view::npos;) {
+    const std::size_t end = std::min(caption.find_first_not_of(' ', at), caption.size());
+    if (end - at > bestLength) {
+      bestStart = at;
+      bestLength = end - at;
+    }
+    at = caption.find("  ", end);
+  }
+  if (bestLength < 2 || bestStart == 0 || bestStart + bestLength == caption.size()) {
+    return std::nullopt;
+  }
+  return PaddedCaption{caption.substr(0, bestStart), caption.substr(bestStart + bestLength)};
+}
+
+int PaddedTailEnd(double naturalWidth, int labelWidth) {
+  return std::min(static_cast<int>(std::lround(naturalWidth)), labelWidth);
+}
+
+}  // namespace toolkit

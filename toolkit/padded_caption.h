@@ -1,0 +1,29 @@
+#pragma once
+
+// A one-line caption laid out in two columns by a run of spaces ("Four of a Kind:", spaces,
+// "20 Tokens"). The run was counted for one face's widths; in any other face, or at another
+// density where the glyphs round differently, the run makes the line too wide or too short,
+// each line on its own. Instead, both backends draw the text before the run at the label's
+// left and the text after it so that it ends where the whole line would end, or at the
+// label's right edge where the whole line would not fit: lines that end together in the
+// face the layout was made for still end together, and no line wraps or is squeezed.
+
+#include <optional>
+#include <string_view>
+
+namespace toolkit {
+
+struct PaddedCaption {
+  std::string_view lead;  // before the run of spaces
+  std::string_view tail;  // after it
+};
+
+// The two columns of a caption with a run of at least two spaces between two texts (the
+// longest run, where there are several); empty for any other caption.
+std::optional<PaddedCaption> SplitPaddedCaption(std::string_view caption);
+
+// Where the tail ends, in pixels from the label's left edge, for a whole line that is
+// `naturalWidth` wide in a label `labelWidth` wide.
+int PaddedTailEnd(double naturalWidth, int labelWidth);
+
+}  // namespace toolkit
