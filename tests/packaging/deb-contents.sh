@@ -22,7 +22,7 @@ done
 # One package name per comma-separated item, version constraints and alternatives dropped.
 mapfile -t depends < <(field Depends | tr ',' '\n' | sed 's/(.*)//; s/|.*//; s/[[:space:]]//g')
 # libqt6gui6 also carries the JPEG and X11 plugins that the program loads at run time.
-for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 fonts-wine; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 fonts-liberation fonts-wine; do
   printf '%s\n' "${depends[@]}" | grep -qx "$package" || fail "Depends lacks $package: $(field Depends)"
 done
 
