@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "toolkit/window_faces.h"
+
 namespace toolkit::qt {
 namespace {
 
@@ -22,14 +24,19 @@ void RegisterWindowFaces() {
   QFontDatabase::addApplicationFont(kMsSansSerifFile);
 }
 
-QFont ToQFont(const toolkit::FontDef& definition) {
-  QFont font(QString::fromStdString(definition.face));
+QFont ToQFont(const toolkit::FontDef& definition, double deviceDotsPerInch) {
+  const double em = toolkit::EmPixels(definition.points, deviceDotsPerInch);
+  QFont font(QString::fromStdString(toolkit::DrawnFace(definition.face, em)));
   font.setPointSizeF(definition.points);
   font.setWeight(static_cast<QFont::Weight>(std::clamp(definition.weight, 1, 1000)));
   // Said explicitly, so that a control's font does not inherit its frame's spacing.
   font.setLetterSpacing(QFont::AbsoluteSpacing, SimulatesBold(font) ? 1 : 0);
   font.setWordSpacing(0);
   return font;
+}
+
+double DeviceDotsPerInch(const QWidget& widget) {
+  return widget.logicalDpiY() * widget.devicePixelRatioF();
 }
 
 bool SimulatesBold(const QFont& font) {

@@ -91,7 +91,14 @@ void CaptionLabel::SetCaption(const QString& text) {
   Fit();
 }
 
+void CaptionLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  // A font for another density needs fitting anew; Fit's own font change does not.
+  if (event->type() == QEvent::FontChange && !fitting_) Fit();
+}
+
 void CaptionLabel::Fit() {
+  fitting_ = true;
   QFont natural = font();
   natural.setWordSpacing(0);
   const QFontMetricsF metrics(natural);
@@ -118,6 +125,7 @@ void CaptionLabel::Fit() {
   if (!squeezed) drawn = natural;
   setFont(drawn);
   setWordWrap(!squeezed);
+  fitting_ = false;
 }
 
 }  // namespace toolkit::qt

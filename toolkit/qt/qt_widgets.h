@@ -59,8 +59,12 @@ class CaptionLabel final : public QLabel {
 
   void SetCaption(const QString& text);
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void Fit();
+  bool fitting_ = false;
 };
 
 }  // namespace toolkit::qt

@@ -3,11 +3,13 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWindow>
 #include <algorithm>
 #include <cstdlib>
 #include <future>
 #include <utility>
 
+#include "toolkit/contrast.h"
 #include "toolkit/qt/qt_fonts.h"
 #include "toolkit/qt/qt_toolkit.h"
 #include "toolkit/qt/qt_widgets.h"
@@ -27,6 +29,11 @@ QColor ToQColor(const toolkit::Rgb& rgb) {
   return {rgb.red, rgb.green, rgb.blue};
 }
 
+toolkit::Rgb ToRgb(const QColor& color) {
+  return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+          static_cast<std::uint8_t>(color.blue())};
+}
+
 // A title bar with the system menu and a close box; a fixed single border may add minimise
 // and maximise buttons, a fixed dialog border has neither. No parent: no owner.
 Qt::WindowFlags FlagsFor(const toolkit::FormDef& definition) {
@@ -43,10 +50,8 @@ Qt::WindowFlags FlagsFor(const toolkit::FormDef& definition) {
 std::vector<SurfaceLine> LinesOf(const toolkit::FormDef& definition) {
   std::vector<SurfaceLine> lines;
   for (const toolkit::LineDef& line : definition.lines) {
-    lines.push_back({{Px(line.x1), Px(line.y1)},
-                     {Px(line.x2), Px(line.y2)},
-                     ToQColor(line.color),
-                     line.widthPixels});
+    lines.push_back(
+        {{Px(line.x1), Px(line.y1)}, {Px(line.x2), Px(line.y2)}, line.color, line.widthPixels});
   }
   return lines;
 }
@@ -165,20 +170,30 @@ void WindowSurface::FocusFirstButton() {
 void WindowSurface::paintEvent(QPaintEvent* /*event*/) {
   if (lines_.empty()) return;
   QPainter painter(this);
-  for (const SurfaceLine& line : lines_) {
+  const toolkit::Rgb background = ToRgb(palette().color(QPalette::Window));
+  const toolkit::Rgb shadow = ToRgb(palette().color(QPalette::Dark));
+  const toolkit::Rgb light = ToRgb(palette().color(QPalette::Light));
+  for (const SurfaceLine& definedLine : lines_) {
+    SurfaceLine line = definedLine;
+    line.color = toolkit::SeparatorColor(definedLine.color, background, shadow, light);
     // A wide straight line lies below or right of its coordinates, ending before its end
     // point, as Windows draws lines: a gray line with a white one a pixel below stays etched.
     if (line.from.y() == line.to.y()) {
       painter.fillRect(std::min(line.from.x(), line.to.x()), line.from.y(),
-                       std::abs(line.to.x() - line.from.x()), line.width, line.color);
+                       std::abs(line.to.x() - line.from.x()), line.width, ToQColor(line.color));
     } else if (line.from.x() == line.to.x()) {
       painter.fillRect(line.from.x(), std::min(line.from.y(), line.to.y()), line.width,
-                       std::abs(line.to.y() - line.from.y()), line.color);
+                       std::abs(line.to.y() - line.from.y()), ToQColor(line.color));
     } else {
-      painter.setPen(QPen(line.color, line.width, Qt::SolidLine, Qt::FlatCap));
+      painter.setPen(QPen(ToQColor(line.color), line.width, Qt::SolidLine, Qt::FlatCap));
       painter.drawLine(line.from, line.to);
     }
   }
+}
+
+void WindowSurface::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange && paletteChanged_) paletteChanged_();
 }
 
 void WindowSurface::keyPressEvent(QKeyEvent* event) {
@@ -236,7 +251,7 @@ QtWindow::~QtWindow() {
 
 void QtWindow::Build(const toolkit::FormDef& definition, PictureDecodes& decodes) {
   surface_->setObjectName(QString::fromStdString(definition.name));
-  surface_->setFont(ToQFont(definition.font));
+  windowFont_ = definition.font;
   const QSize client(Px(definition.clientWidth), Px(definition.clientHeight));
   surface_->setFixedSize(client);
   if (definition.screenPosition) {
@@ -293,6 +308,40 @@ void QtWindow::Build(const toolkit::FormDef& definition, PictureDecodes& decodes
   };
   surface_->SetDefaultButton(button(definition.defaultButton));
   surface_->SetCancelButton(button(definition.cancelButton));
+  ApplyFonts();
+  ApplyColors();
+  surface_->OnPaletteChanged([this] { ApplyColors(); });
+}
+
+void QtWindow::ApplyFonts() {
+  const double dpi = DeviceDotsPerInch(*surface_);
+  if (dpi == fontsDpi_) return;
+  fontsDpi_ = dpi;
+  const QFont windowFont = ToQFont(windowFont_, dpi);
+  surface_->setFont(windowFont);
+  // A control without a font of its own has the window's, also inside a frame with another.
+  for (const StyledWidget& styled : styled_) {
+    if (styled.widget)
+      styled.widget->setFont(styled.font ? ToQFont(*styled.font, dpi) : windowFont);
+  }
+}
+
+void QtWindow::ApplyColors() {
+  const QPalette& theme = surface_->palette();
+  const toolkit::Rgb background = ToRgb(theme.color(QPalette::Window));
+  const toolkit::Rgb systemText = ToRgb(theme.color(QPalette::WindowText));
+  for (const StyledWidget& styled : styled_) {
+    if (!styled.widget || !styled.foreColor) continue;
+    const QColor wanted =
+        ToQColor(toolkit::ReadableTextColor(*styled.foreColor, background, systemText));
+    if (styled.widget->palette().color(QPalette::WindowText) == wanted &&
+        styled.widget->palette().isBrushSet(QPalette::Active, QPalette::WindowText)) {
+      continue;
+    }
+    QPalette palette = styled.widget->palette();
+    palette.setColor(QPalette::WindowText, wanted);
+    styled.widget->setPalette(palette);
+  }
 }
 
 QWidget* QtWindow::CreateWidget(const toolkit::ControlDef& control, QWidget* parent) {
@@ -324,13 +373,8 @@ QWidget* QtWindow::CreateWidget(const toolkit::ControlDef& control, QWidget* par
   }
   widget->setObjectName(QString::fromStdString(control.name));
   widget->setStyle(&toolkit_.style());
-  // A control without a font of its own has the window's, also inside a frame with another.
-  widget->setFont(control.font ? ToQFont(*control.font) : surface_->font());
-  if (control.foreColor) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(*control.foreColor));
-    widget->setPalette(palette);
-  }
+  // Fonts and colours follow the screen and the theme (ApplyFonts, ApplyColors).
+  styled_.push_back({widget, control.font, control.foreColor});
   widget->setGeometry(PxRect(control.rect));
   return widget;
 }
@@ -350,6 +394,12 @@ void QtWindow::SetCaption(const std::string& text) {
 
 void QtWindow::Show() {
   surface_->show();
+  if (!screenWatched_ && surface_->windowHandle()) {
+    // A screen of another density: the fonts are chosen again for it.
+    screenWatched_ = true;
+    QObject::connect(surface_->windowHandle(), &QWindow::screenChanged, surface_,
+                     [this] { ApplyFonts(); });
+  }
   if (!shown_) {
     shown_ = true;
     surface_->FocusFirstButton();

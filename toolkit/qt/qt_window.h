@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,11 +19,12 @@ namespace toolkit::qt {
 class QtToolkit;
 class PictureDecodes;
 
-// A straight line on the window's surface, in pixels.
+// A straight line on the window's surface, in pixels, in the colour that its definition
+// fixes (drawn as toolkit/contrast.h says for the theme).
 struct SurfaceLine {
   QPoint from;
   QPoint to;
-  QColor color;
+  toolkit::Rgb color;
   int width = 1;
 };
 
@@ -43,14 +45,18 @@ class WindowSurface final : public QWidget {
   void HandOnFocus(const QWidget& leaving);
   // Called instead of closing; empty once the window is unloaded.
   void OnCloseRequested(std::function<void()> handler) { closeRequested_ = std::move(handler); }
+  // Called when the theme's colours change.
+  void OnPaletteChanged(std::function<void()> handler) { paletteChanged_ = std::move(handler); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
   std::vector<SurfaceLine> lines_;
+  std::function<void()> paletteChanged_;
   QPointer<QPushButton> defaultButton_;
   QPointer<QPushButton> cancelButton_;
   std::vector<QPointer<QPushButton>> focusOrder_;
@@ -81,6 +87,17 @@ class QtWindow final : public toolkit::Window {
  private:
   void Build(const toolkit::FormDef& definition, PictureDecodes& decodes);
   QWidget* CreateWidget(const toolkit::ControlDef& definition, QWidget* parent);
+  // The definitions' fonts for the density of the screen that the window is on.
+  void ApplyFonts();
+  // Fixed text colours where they read on the theme's dialog colour, its text colour where not.
+  void ApplyColors();
+
+  // A control's font and text colour as its definition gives them (empty: the window's).
+  struct StyledWidget {
+    QPointer<QWidget> widget;
+    std::optional<toolkit::FontDef> font;
+    std::optional<toolkit::Rgb> foreColor;
+  };
 
   QtToolkit& toolkit_;
   toolkit::WindowEvents& events_;
@@ -89,6 +106,10 @@ class QtWindow final : public toolkit::Window {
   std::vector<QMetaObject::Connection> clicks_;
   std::string caption_;
   bool shown_ = false;
+  toolkit::FontDef windowFont_;
+  std::vector<StyledWidget> styled_;
+  double fontsDpi_ = 0;
+  bool screenWatched_ = false;
 };
 
 }  // namespace toolkit::qt
