@@ -4,6 +4,10 @@
 #include <cmath>
 #include <exception>
 
+#include "toolkit/contrast.h"
+#include "toolkit/padded_caption.h"
+#include "toolkit/window_faces.h"
+
 namespace toolkit::win32 {
 namespace {
 
@@ -26,6 +30,17 @@ COLORREF ToColorRef(const toolkit::Rgb& color) {
   return RGB(color.red, color.green, color.blue);
 }
 
+toolkit::Rgb SystemRgb(int index) {
+  const COLORREF color = GetSysColor(index);
+  return {GetRValue(color), GetGValue(color), GetBValue(color)};
+}
+
+// A label with a two-column caption draws itself (FormWindow::DrawPaddedLabel).
+bool IsPaddedLabel(const toolkit::ControlDef& definition) {
+  return definition.kind == toolkit::ControlKind::Label &&
+         toolkit::SplitPaddedCaption(definition.caption).has_value();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -45,8 +60,12 @@ void ControlWindow::Create(HWND parent, HINSTANCE instance, const wchar_t* pictu
     case toolkit::ControlKind::Label:
       windowClass = L"STATIC";
       // Both alignments wrap at word boundaries; what does not fit below is cut off.
-      style |=
-          SS_NOPREFIX | (definition_.align == toolkit::TextAlign::Center ? SS_CENTER : SS_LEFT);
+      style |= SS_NOPREFIX;
+      if (IsPaddedLabel(definition_)) {
+        style |= SS_OWNERDRAW;
+      } else {
+        style |= definition_.align == toolkit::TextAlign::Center ? SS_CENTER : SS_LEFT;
+      }
       break;
     case toolkit::ControlKind::Frame:
       style |= BS_GROUPBOX;
@@ -68,7 +87,6 @@ void ControlWindow::SetCaption(const std::string& text) {
   if (hwnd_ && !SetWindowTextW(hwnd_, Widen(text).c_str())) {
     throw toolkit::ToolkitError("Setting the caption of " + definition_.name + " failed");
   }
-  if (hwnd_ && definition_.kind == toolkit::ControlKind::Label) form_.FitLabelFont(*this);
 }
 
 std::string ControlWindow::Caption() const {
@@ -284,12 +302,7 @@ void FormWindow::ApplyDpi(UINT dpi, Placement placement, const RECT* suggested) 
     const toolkit::TwipsRect& at = control->placement();
     SetWindowPos(control->hwnd(), nullptr, Px(at.left), Px(at.top), Px(at.width), Px(at.height),
                  SWP_NOZORDER | SWP_NOACTIVATE);
-    if (control->definition().kind == toolkit::ControlKind::Label) {
-      FitLabelFont(*control);
-    } else {
-      const toolkit::FontDef& font = control->definition().font.value_or(definition_.font);
-      SendMessageW(control->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(Font(font)), FALSE);
-    }
+    SendMessageW(control->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(*control)), FALSE);
   }
   oldFonts.clear();
 
@@ -313,69 +326,75 @@ void FormWindow::ApplyDpi(UINT dpi, Placement placement, const RECT* suggested) 
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-HFONT FormWindow::Font(const toolkit::FontDef& font, int width) {
+HFONT FormWindow::Font(const toolkit::FontDef& font) {
   for (const CachedFont& cached : fonts_) {
-    if (cached.font == font && cached.width == width) return cached.handle.get();
+    if (cached.font == font) return cached.handle.get();
   }
   // Point sizes such as 8.25 are kept exact: the height is worked out in hundredths, and
   // rounded down, so that no density makes a glyph larger than the layout allows for.
   const int hundredths = static_cast<int>(std::lround(font.points * 100));
   const int pixels = std::max(1, hundredths * static_cast<int>(dpi_) / 7200);
+  // A bitmap face only at the size of its strike; elsewhere its scalable stand-in.
+  const std::string face = toolkit::DrawnFace(font.face, toolkit::EmPixels(font.points, dpi_));
   HFONT handle =
-      CreateFontW(-pixels, width, 0, 0, font.weight, FALSE, FALSE, FALSE,
+      CreateFontW(-pixels, 0, 0, 0, font.weight, FALSE, FALSE, FALSE,
                   static_cast<BYTE>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Widen(font.face).c_str());
-  if (!handle) throw toolkit::ToolkitError("Creating the font " + font.face + " failed");
-  fonts_.push_back({font, width, FontHandle(handle)});
+                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Widen(face).c_str());
+  if (!handle) throw toolkit::ToolkitError("Creating the font " + face + " failed");
+  fonts_.push_back({font, FontHandle(handle)});
   return handle;
 }
 
-void FormWindow::FitLabelFont(ControlWindow& label) {
-  const toolkit::FontDef& font = label.definition().font.value_or(definition_.font);
-  HFONT chosen = Font(font);
-  RECT client{};
-  GetClientRect(label.hwnd(), &client);
-  const std::wstring text = Widen(label.Caption());
-  HDC dc = GetDC(label.hwnd());
-  HGDIOBJ old = SelectObject(dc, chosen);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
-  // Glyph advances are whole pixels, so a caption laid out to end near its label's right
-  // edge (the payout lines and their runs of spaces) can come out a few pixels too wide at
-  // some densities. Where the label holds one line only, narrowing the glyphs by those few
-  // pixels keeps the text whole instead of wrapping its end out of sight.
-  const auto width = [&](HFONT candidate) {
-    SelectObject(dc, candidate);
-    RECT needed{0, 0, 0, 0};
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &needed,
-              DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    return needed.right;
-  };
-  const bool oneLine = client.bottom < 2 * metrics.tmHeight;
-  const LONG natural = text.empty() ? 0 : width(chosen);
-  if (oneLine && natural > client.right && natural <= client.right + client.right / 8) {
-    const int scaled = static_cast<int>(metrics.tmAveCharWidth * client.right / natural);
-    const int narrowest = static_cast<int>(metrics.tmAveCharWidth) - 1;
-    for (int average = std::min(scaled, narrowest); average > 0; --average) {
-      HFONT narrower = Font(font, average);
-      if (width(narrower) <= client.right) {
-        chosen = narrower;
-        break;
-      }
-    }
+HFONT FormWindow::FontOf(const ControlWindow& control) {
+  return Font(control.definition().font.value_or(definition_.font));
+}
+
+COLORREF FormWindow::TextColor(const ControlWindow* control) const {
+  const toolkit::Rgb system = SystemRgb(COLOR_BTNTEXT);
+  if (!control || !control->definition().foreColor) return ToColorRef(system);
+  return ToColorRef(toolkit::ReadableTextColor(*control->definition().foreColor,
+                                               SystemRgb(COLOR_BTNFACE), system));
+}
+
+void FormWindow::DrawPaddedLabel(ControlWindow& label, const DRAWITEMSTRUCT& item) {
+  HDC dc = item.hDC;
+  RECT area = item.rcItem;
+  FillRect(dc, &area, GetSysColorBrush(COLOR_BTNFACE));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, TextColor(&label));
+  HGDIOBJ old = SelectObject(dc, FontOf(label));
+  const std::string caption = label.Caption();
+  const std::wstring whole = Widen(caption);
+  constexpr UINT kOneLine = DT_SINGLELINE | DT_NOPREFIX | DT_TOP;
+  SIZE natural{};
+  GetTextExtentPoint32W(dc, whole.c_str(), static_cast<int>(whole.size()), &natural);
+  const int width = area.right - area.left;
+  const auto padded = toolkit::SplitPaddedCaption(caption);
+  if (!padded || natural.cx <= width) {
+    DrawTextW(dc, whole.c_str(), static_cast<int>(whole.size()), &area, kOneLine | DT_LEFT);
+  } else {
+    // Glyph advances are whole pixels, so the run of spaces comes out wider than the layout
+    // counted at some densities: the second column ends at the label's edge instead.
+    const std::wstring lead = Widen(std::string(padded->lead));
+    const std::wstring tail = Widen(std::string(padded->tail));
+    DrawTextW(dc, lead.c_str(), static_cast<int>(lead.size()), &area, kOneLine | DT_LEFT);
+    RECT tailArea = area;
+    tailArea.right = area.left + toolkit::PaddedTailEnd(natural.cx, width);
+    DrawTextW(dc, tail.c_str(), static_cast<int>(tail.size()), &tailArea, kOneLine | DT_RIGHT);
   }
   SelectObject(dc, old);
-  ReleaseDC(label.hwnd(), dc);
-  if (reinterpret_cast<HFONT>(SendMessageW(label.hwnd(), WM_GETFONT, 0, 0)) != chosen) {
-    SendMessageW(label.hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(chosen), TRUE);
-  }
 }
 
 void FormWindow::Paint() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd_, &paint);
+  const toolkit::Rgb background = SystemRgb(COLOR_BTNFACE);
+  const toolkit::Rgb shadow = SystemRgb(COLOR_BTNSHADOW);
+  const toolkit::Rgb light = SystemRgb(COLOR_BTNHIGHLIGHT);
   for (const toolkit::LineDef& line : definition_.lines) {
     const int width = std::max(1, MulDiv(line.widthPixels, static_cast<int>(dpi_), 96));
+    const COLORREF color =
+        ToColorRef(toolkit::SeparatorColor(line.color, background, shadow, light));
     const int x1 = Px(line.x1), y1 = Px(line.y1), x2 = Px(line.x2), y2 = Px(line.y2);
     if (y1 == y2 || x1 == x2) {
       // Straight across or down: a wide line grows right and down from its coordinates,
@@ -383,11 +402,11 @@ void FormWindow::Paint() {
       RECT band{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
       if (y1 == y2) band.bottom = band.top + width;
       if (x1 == x2) band.right = band.left + width;
-      HBRUSH brush = CreateSolidBrush(ToColorRef(line.color));
+      HBRUSH brush = CreateSolidBrush(color);
       FillRect(dc, &band, brush);
       DeleteObject(brush);
     } else {
-      HPEN pen = CreatePen(PS_SOLID, width, ToColorRef(line.color));
+      HPEN pen = CreatePen(PS_SOLID, width, color);
       HGDIOBJ old = SelectObject(dc, pen);
       MoveToEx(dc, x1, y1, nullptr);
       LineTo(dc, x2, y2);
@@ -481,13 +500,30 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       RestoreFocus();
       return 0;
     case WM_CTLCOLORSTATIC: {
-      ControlWindow* control = ControlByHwnd(reinterpret_cast<HWND>(lParam));
       HDC dc = reinterpret_cast<HDC>(wParam);
-      const auto& color = control ? control->definition().foreColor : std::nullopt;
-      SetTextColor(dc, color ? ToColorRef(*color) : GetSysColor(COLOR_WINDOWTEXT));
+      SetTextColor(dc, TextColor(ControlByHwnd(reinterpret_cast<HWND>(lParam))));
       SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
       return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     }
+    case WM_DRAWITEM: {
+      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      ControlWindow* label = item ? ControlByHwnd(item->hwndItem) : nullptr;
+      if (!label) return FALSE;
+      DrawPaddedLabel(*label, *item);
+      return TRUE;
+    }
+    case WM_SYSCOLORCHANGE:
+    case WM_THEMECHANGED:
+    case WM_SETTINGCHANGE:
+      // A new theme or high-contrast scheme: the controls learn of it, and everything is
+      // drawn again in its colours.
+      if (message == WM_SYSCOLORCHANGE) {
+        for (const auto& control : controls_) {
+          SendMessageW(control->hwnd(), message, wParam, lParam);
+        }
+      }
+      RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+      return DefWindowProcW(hwnd_, message, wParam, lParam);
     case WM_PAINT:
       Paint();
       return 0;

@@ -74,9 +74,6 @@ class FormWindow final : public toolkit::Window {
   // lets it go.
   void DestroyNow();
   LRESULT HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  // Gives a label the window font it asks for, condensed just enough where its caption
-  // would otherwise wrap out of a label that holds a single line.
-  void FitLabelFont(ControlWindow& label);
   // The next button in the focus order after `from` (or the first, for null) that is shown,
   // wrapping around; null when there is no other.
   HWND NextFocus(const ControlWindow* from, bool backwards = false) const;
@@ -86,8 +83,14 @@ class FormWindow final : public toolkit::Window {
 
   int Px(int twips) const { return MulDiv(twips, static_cast<int>(dpi_), 1440); }
   void ApplyDpi(UINT dpi, Placement placement, const RECT* suggested);
-  // `width` 0: the face's own proportions; otherwise the average character width in pixels.
-  HFONT Font(const toolkit::FontDef& font, int width = 0);
+  // The font at the window's density, in the face that draws it there.
+  HFONT Font(const toolkit::FontDef& font);
+  HFONT FontOf(const ControlWindow& control);
+  // A control's text colour: a fixed one where it reads on the dialog colour, else the
+  // system's dialog text colour.
+  COLORREF TextColor(const ControlWindow* control) const;
+  // A one-line label with a two-column caption (toolkit/padded_caption.h).
+  void DrawPaddedLabel(ControlWindow& label, const DRAWITEMSTRUCT& item);
   void Paint();
   void RestoreFocus();
   ControlWindow* ControlByHwnd(HWND hwnd) const;
@@ -106,7 +109,6 @@ class FormWindow final : public toolkit::Window {
   std::vector<ControlWindow*> focusOrder_;                // push buttons by tab index
   struct CachedFont {
     toolkit::FontDef font;
-    int width;
     FontHandle handle;
   };
   std::vector<CachedFont> fonts_;
