@@ -117,6 +117,13 @@ void ControlWindow::SetPicture(toolkit::PictureRef picture) {
   if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
+toolkit::PictureRef ControlWindow::Picture() const {
+  if (definition_.kind != toolkit::ControlKind::PictureBox) {
+    throw toolkit::ToolkitError(definition_.name + " shows no picture");
+  }
+  return picture_;
+}
+
 bool ControlWindow::HasFocus() const {
   return hwnd_ && GetFocus() == hwnd_;
 }

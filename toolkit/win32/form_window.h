@@ -33,7 +33,7 @@ class ControlWindow final : public toolkit::Control {
   void SetVisible(bool visible) override;
   bool Visible() const override;
   void SetPicture(toolkit::PictureRef picture) override;
-  toolkit::PictureRef Picture() const override { return picture_; }
+  toolkit::PictureRef Picture() const override;
   bool HasFocus() const override;
 
   HWND hwnd() const { return hwnd_; }
