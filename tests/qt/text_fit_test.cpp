@@ -9,10 +9,11 @@
 #include <climits>
 #include <string>
 
-#include "tests/ui/main_window_fixture.h"
+#include "tests/behaviour/main_window_fixture.h"
+#include "tests/qt/qt_driver.h"
 #include "toolkit/qt/qt_fonts.h"
 
-namespace uitest {
+namespace behaviour {
 namespace {
 
 // Bold that Windows-style simulation draws twice a pixel apart is a pixel wider in all.
@@ -49,12 +50,14 @@ void ExpectButtonFits(const QPushButton& button) {
   EXPECT_LE(metrics.height(), room.height());
 }
 
+using QtTextFitTest = MainWindowTest;
+
 struct Caption {
   const char* control;
   const char* text;  // null: as the window shows it
 };
 
-TEST_F(MainWindowTest, EveryCaptionFitsItsControl) {
+TEST_F(QtTextFitTest, EveryCaptionFitsItsControl) {
   const Caption captions[] = {
       {"lblThisTurn", "You won 10 tokens!"},
       {"lblThisTurn", "You won 20 tokens!"},
@@ -90,4 +93,4 @@ TEST_F(MainWindowTest, EveryCaptionFitsItsControl) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace behaviour

@@ -1,4 +1,5 @@
-// How the program ends: Exit, the close box, an unhandled error; and what does not end it.
+// How the program ends on Qt: a click on its way after Exit, and an unhandled error, reported
+// in a message box that the test reads.
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -8,90 +9,32 @@
 #include <limits>
 #include <vector>
 
-#include "tests/ui/main_window_fixture.h"
+#include "tests/behaviour/main_window_fixture.h"
+#include "tests/qt/qt_driver.h"
 
-namespace uitest {
+namespace behaviour {
 namespace {
 
-class ProgramEndTest : public MainWindowTest {
- protected:
-  // Runs the event loop with `during` called from inside it.
-  int RunWith(std::function<void()> during) {
-    QTimer::singleShot(0, std::move(during));
-    return toolkit_.Run();
-  }
-};
+using QtProgramEndTest = MainWindowTest;
 
-TEST_F(ProgramEndTest, ExitHidesEveryWindowAndEndsTheLoop) {
-  driver_.Click(window_, "cmdAbout");
-  ASSERT_NE(window_.about(), nullptr);
-  ASSERT_TRUE(driver_.WindowShown(*window_.about()));
-
-  EXPECT_EQ(RunWith([this] { driver_.Click(window_, "cmdExit"); }), 0);
-  EXPECT_FALSE(driver_.WindowShown(window_));
-  EXPECT_FALSE(driver_.WindowShown(*window_.about()));
-
-  // A click still on its way reaches no handler.
+// The widgets outlive the end, hidden: a click still on its way reaches no handler.
+TEST_F(QtProgramEndTest, AClickAfterExitReachesNoHandler) {
+  EXPECT_EQ(driver_.RunLoop([this] {
+    driver_.Click(window_, "cmdExit");
+    return false;
+  }),
+            0);
   Draw({2, 2, 2, 2});
   static_cast<QPushButton&>(QtDriver::Widget(window_, "cmdPull")).click();
   EXPECT_EQ(window_.state().intTokens, 50);
   EXPECT_EQ(random_.remaining(), 4u);
 }
 
-TEST_F(ProgramEndTest, TheCloseBoxOfTheOnlyWindowEndsTheProgram) {
-  EXPECT_EQ(RunWith([this] { driver_.CloseBox(window_); }), 0);
-  EXPECT_FALSE(window_.IsLoaded());
-}
-
-TEST_F(ProgramEndTest, AnOpenAboutWindowOutlivesTheClosedMainWindow) {
-  bool aboutShownAfterMainClosed = false;
-  bool mainUnloaded = false;
-  const int status = RunWith([&] {
-    driver_.Click(window_, "cmdAbout");
-    driver_.CloseBox(window_);
-    mainUnloaded = !window_.IsLoaded();
-    // Still running: this runs from the loop after the main window has gone.
-    QTimer::singleShot(0, [&] {
-      aboutShownAfterMainClosed = driver_.WindowShown(*window_.about());
-      driver_.CloseBox(*window_.about());
-    });
-  });
-  EXPECT_EQ(status, 0);
-  EXPECT_TRUE(mainUnloaded);
-  EXPECT_TRUE(aboutShownAfterMainClosed);
-  EXPECT_FALSE(window_.about()->IsLoaded());
-}
-
-TEST_F(ProgramEndTest, MinimiseAndRestoreChangeNothing) {
-  Draw({3, 3, 3, 1});
-  driver_.Click(window_, "cmdPull");
-  const auto snapshot = [this] {
-    std::vector<std::string> seen{driver_.Text(window_, "lblThisTurn"), Balance(),
-                                  std::to_string(PullOffered()),
-                                  std::to_string(window_.state().intTokens)};
-    for (const char* reel : kReelBoxes) {
-      seen.push_back(std::to_string(driver_.PictureShown(window_, reel)));
-    }
-    return seen;
-  };
-  const auto before = snapshot();
-  ASSERT_EQ(before[0], "You won 10 tokens!");
-
-  driver_.Minimise(window_);
-  EXPECT_TRUE(driver_.Minimised(window_));
-  driver_.Restore(window_);
-  EXPECT_FALSE(driver_.Minimised(window_));
-  EXPECT_TRUE(driver_.WindowShown(window_));
-  EXPECT_EQ(snapshot(), before);
-  EXPECT_EQ(driver_.ClientArea(window_).width, 281);
-  EXPECT_EQ(driver_.ClientArea(window_).height, 265);
-}
-
-using ProgramEndDeathTest = ProgramEndTest;
+using QtProgramEndDeathTest = QtProgramEndTest;
 
 // The balance overflows inside the pull's handler: the player is told, and the program ends
 // with a failure status before the balance line shows a wrapped number.
-TEST_F(ProgramEndDeathTest, AnOverflowIsReportedAndEndsTheProgram) {
+TEST_F(QtProgramEndDeathTest, AnOverflowIsReportedAndEndsTheProgram) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto overflowingPull = [this] {
     window_.state().intTokens = 32760;
@@ -160,10 +103,9 @@ TEST_P(FailingPullDeathTest, IsReportedOnceAndNothingRunsAfter) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const FailingPull& pull = GetParam();
   const auto failingPull = [&pull] {
-    toolkit::qt::QtToolkit toolkit;
-    OneFailingPullSource random(pull.values);
-    ui::frmSlots window(toolkit, random, ui::BuiltProgramIdentity());
     QtDriver driver;
+    OneFailingPullSource random(pull.values);
+    ui::frmSlots window(driver.Toolkit(), random, ui::BuiltProgramIdentity());
     window.Load();
     window.Show();
     window.state().intTokens = pull.tokens;
@@ -212,7 +154,7 @@ TEST_P(FailingPullDeathTest, IsReportedOnceAndNothingRunsAfter) {
       box->accept();
     });
     reader.start(10);
-    toolkit.Run();
+    driver.Toolkit().Run();
     std::fprintf(stderr, "the event loop returned\n");
   };
   EXPECT_EXIT(failingPull(), testing::ExitedWithCode(1),
@@ -240,4 +182,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
-}  // namespace uitest
+}  // namespace behaviour

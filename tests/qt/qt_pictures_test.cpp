@@ -1,4 +1,5 @@
-// The symbol pictures: embedded, decoded once into the holders, shown by reference.
+// The symbol pictures on Qt: embedded as resources, decoded with libjpeg-turbo as Qt's own
+// reader decodes them, in the form the program expects.
 #include <QByteArray>
 #include <QColorSpace>
 #include <QFile>
@@ -8,64 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/main_window_fixture.h"
+#include <gtest/gtest.h>
+
 #include "toolkit/qt/qt_pictures.h"
 
-namespace uitest {
+namespace behaviour {
 namespace {
-
-TEST_F(MainWindowTest, FourEqualSymbolsShowTheHoldersVeryPictureInEveryBox) {
-  Draw({2, 2, 2, 2});
-  driver_.Click(window_, "cmdPull");
-  const toolkit::PictureRef held = window_.control("Image2").Picture();
-  ASSERT_NE(held, nullptr);
-  for (const char* reel : kReelBoxes) {
-    SCOPED_TRACE(reel);
-    EXPECT_EQ(window_.control(reel).Picture().get(), held.get()) << "not the same object";
-    EXPECT_EQ(driver_.PictureShown(window_, reel), driver_.PictureShown(window_, "Image2"))
-        << "not the same QPixmap";
-  }
-}
-
-TEST_F(MainWindowTest, OnlyPictureBoxesTakePictures) {
-  const toolkit::PictureRef held = window_.control("Image1").Picture();
-  for (const char* control : {"cmdPull", "lblThisTurn", "fraImages"}) {
-    SCOPED_TRACE(control);
-    EXPECT_THROW(window_.control(control).SetPicture(held), toolkit::ToolkitError);
-    EXPECT_THROW(window_.control(control).Picture(), toolkit::ToolkitError);
-  }
-}
-
-TEST_F(MainWindowTest, AHundredPullsDecodeNothingAndChangeNoHolder) {
-  EXPECT_EQ(toolkit_.picturesDecoded(), 4) << "one decode per symbol, when the window is built";
-  std::vector<toolkit::PictureRef> held;
-  std::vector<std::uint64_t> pixmaps;
-  for (const char* holder : kHolders) {
-    held.push_back(window_.control(holder).Picture());
-    pixmaps.push_back(driver_.PictureShown(window_, holder));
-  }
-  std::vector<PixelRect> boxes;
-  for (const char* reel : kReelBoxes) boxes.push_back(driver_.Geometry(window_, reel));
-
-  window_.state().intTokens = 1000;
-  random_.SetRepeating(true);
-  Draw({1, 2, 3, 4});
-  Draw({2, 2, 2, 2});
-  Draw({3, 3, 3, 1});
-  Draw({4, 4, 1, 4});
-  for (int pull = 0; pull < 100; ++pull) driver_.Click(window_, "cmdPull");
-
-  EXPECT_EQ(window_.state().intTokens, 1000 - 500 + 25 * 20 + 50 * 10);
-  EXPECT_EQ(toolkit_.picturesDecoded(), 4);
-  for (std::size_t i = 0; i < kHolders.size(); ++i) {
-    EXPECT_EQ(window_.control(kHolders[i]).Picture(), held[i]) << kHolders[i];
-    EXPECT_EQ(driver_.PictureShown(window_, kHolders[i]), pixmaps[i]) << kHolders[i];
-    EXPECT_FALSE(driver_.Shown(window_, kHolders[i])) << kHolders[i];
-  }
-  for (std::size_t i = 0; i < kReelBoxes.size(); ++i) {
-    EXPECT_EQ(driver_.Geometry(window_, kReelBoxes[i]), boxes[i]) << kReelBoxes[i];
-  }
-}
 
 const char* const kSymbols[] = {"symbol1", "symbol2", "symbol3", "symbol4"};
 
@@ -150,4 +99,4 @@ TEST(EmbeddedPicturesTest, AreProgressiveWithoutChromaSubsampling) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace behaviour

@@ -4,10 +4,10 @@
 #include <QColor>
 #include <QImage>
 
-#include "tests/ui/qt_driver.h"
+#include "tests/qt/qt_driver.h"
 #include "toolkit/qt/qt_toolkit.h"
 
-namespace uitest {
+namespace behaviour {
 namespace {
 
 class LinesForm final : public toolkit::Form {
@@ -37,8 +37,8 @@ class LinesForm final : public toolkit::Form {
 // An etched separator: the gray line keeps its row, the 2-pixel white line takes the two
 // rows below it; a wide vertical line lies right of its x; lines end before their end point.
 TEST(WindowSurfaceTest, LinesCoverTheirRowsBelowAndRightOfTheirCoordinates) {
-  toolkit::qt::QtToolkit toolkit;
-  LinesForm form(toolkit);
+  QtDriver driver;
+  LinesForm form(driver.Toolkit());
   form.Show();
   const QImage surface = QtDriver::TopLevel(form).grab().toImage();
   const QColor gray(128, 128, 128), white(255, 255, 255), red(255, 0, 0);
@@ -55,4 +55,4 @@ TEST(WindowSurfaceTest, LinesCoverTheirRowsBelowAndRightOfTheirCoordinates) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace behaviour

@@ -8,11 +8,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "tests/ui/main_window_fixture.h"
+#include "tests/behaviour/main_window_fixture.h"
+#include "tests/qt/qt_driver.h"
 #include "toolkit/qt/qt_pictures.h"
 
-namespace uitest {
+namespace behaviour {
 namespace {
+
+using QtMainWindowTest = MainWindowTest;
 
 // The mean difference of two pictures of one size over every colour channel, in levels of 255.
 double MeanDifference(const QImage& a, const QImage& b) {
@@ -61,7 +64,7 @@ const toolkit::qt::QtPicture& PictureOf(toolkit::Form& window, const char* holde
   return dynamic_cast<const toolkit::qt::QtPicture&>(*window.control(holder).Picture());
 }
 
-TEST_F(MainWindowTest, ReelBoxesAreAsSharpAsTheArtworkDecodedToTheirSize) {
+TEST_F(QtMainWindowTest, ReelBoxesAreAsSharpAsTheArtworkDecodedToTheirSize) {
   Draw({1, 2, 3, 4});
   driver_.Click(window_, "cmdPull");
   const qreal ratio = QtDriver::TopLevel(window_).devicePixelRatioF();
@@ -85,7 +88,7 @@ TEST_F(MainWindowTest, ReelBoxesAreAsSharpAsTheArtworkDecodedToTheirSize) {
 
 // A move to a screen of another density draws the boxes from the picture as it was decoded, not
 // from the smaller pixmap of the first screen, and decodes nothing again.
-TEST_F(MainWindowTest, ADensityChangeRescalesFromTheDecodedPicture) {
+TEST_F(QtMainWindowTest, ADensityChangeRescalesFromTheDecodedPicture) {
   Draw({3, 3, 3, 3});
   driver_.Click(window_, "cmdPull");
   QWidget& box = QtDriver::Widget(window_, "imgFirst");
@@ -98,10 +101,10 @@ TEST_F(MainWindowTest, ADensityChangeRescalesFromTheDecodedPicture) {
     EXPECT_EQ(drawn.devicePixelRatio(), ratio) << "not drawn for the new density";
     EXPECT_LT(MeanDifference(drawn.toImage(), Artwork("symbol3", drawn.size())), kSharp);
   }
-  EXPECT_EQ(toolkit_.picturesDecoded(), 4);
+  EXPECT_EQ(static_cast<QtDriver&>(driver_).qt().picturesDecoded(), 4);
   EXPECT_EQ(driver_.PictureShown(window_, "imgFirst"), driver_.PictureShown(window_, "imgFourth"))
       << "the boxes still share one pixmap";
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace behaviour

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/ui/main_window_fixture.h"
+#include "tests/behaviour/main_window_fixture.h"
 
-namespace uitest {
+namespace behaviour {
 namespace {
 
 class FocusTest : public MainWindowTest {
@@ -38,6 +38,12 @@ class FocusTest : public MainWindowTest {
 
 TEST_F(FocusTest, TabCyclesTheVisibleButtonsWhilePlaying) {
   EXPECT_EQ(TabCycle(3), (std::vector<std::string>{"cmdPull", "cmdAbout", "cmdExit", "cmdPull"}));
+  std::vector<std::string> back{driver_.Focused(window_)};
+  for (int i = 0; i < 3; ++i) {
+    driver_.Press(window_, Key::ShiftTab);
+    back.push_back(driver_.Focused(window_));
+  }
+  EXPECT_EQ(back, (std::vector<std::string>{"cmdPull", "cmdExit", "cmdAbout", "cmdPull"}));
 }
 
 TEST_F(FocusTest, HidingTheFocusedButtonMovesTheFocusOnAndTabSkipsIt) {
@@ -55,19 +61,6 @@ TEST_F(FocusTest, HidingTheFocusedButtonMovesTheFocusOnAndTabSkipsIt) {
   EXPECT_NE(focused, "");
   EXPECT_NE(focused, "cmdNewGame");
   EXPECT_TRUE(driver_.Shown(window_, focused));
-}
-
-// A button that hides under the focus of a window that is not active hands the focus on at
-// once, as in the active window: read without activating the window, which would move it too.
-TEST_F(FocusTest, AButtonHiddenWhileItsWindowIsInactiveLeavesNoFocusBehind) {
-  window_.cmdAbout_Click();  // a click on About would take the focus off Pull
-  ASSERT_NE(window_.about(), nullptr);
-  QtDriver::Activate(QtDriver::TopLevel(*window_.about()));
-  ASSERT_TRUE(window_.control("cmdPull").HasFocus());
-  window_.control("cmdPull").SetVisible(false);
-  EXPECT_FALSE(window_.control("cmdPull").HasFocus());
-  EXPECT_TRUE(window_.control("cmdAbout").HasFocus());
-  EXPECT_EQ(driver_.Focused(window_), "cmdAbout");
 }
 
 struct PressCase {
@@ -106,10 +99,10 @@ TEST_F(FocusTest, EscPressesNoButton) {
     driver_.Press(window_, Key::Escape);
     EXPECT_EQ(random_.remaining(), 4u) << "Pull was pressed";
     EXPECT_EQ(window_.about(), nullptr) << "About was pressed";
-    EXPECT_FALSE(toolkit_.ended()) << "Exit was pressed";
+    EXPECT_FALSE(driver_.ProgramEnded()) << "Exit was pressed";
     EXPECT_TRUE(driver_.WindowShown(window_));
   }
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace behaviour

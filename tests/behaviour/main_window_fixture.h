@@ -3,19 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "game/random_source.h"
+#include "tests/behaviour/driver.h"
 #include "tests/support/scripted_random_source.h"
 #include "tests/support/scripted_symbols.h"
-#include "tests/ui/qt_driver.h"
-#include "toolkit/qt/qt_toolkit.h"
 #include "ui/frmSlots.h"
 #include "ui/program_identity.h"
 
-namespace uitest {
+namespace behaviour {
 
 inline constexpr std::array<const char*, 4> kReelBoxes{"imgFirst", "imgSecond", "imgThird",
                                                        "imgFourth"};
@@ -23,13 +22,14 @@ inline constexpr std::array<const char*, 4> kHolders{"Image1", "Image2", "Image3
 
 using game::testing::ValueFor;
 
-// The main window, loaded and shown as start-up leaves it, on the real Qt toolkit, with a
-// scripted random source.
+// The main window, loaded and shown as start-up leaves it, on the backend's real toolkit, with
+// a scripted random source.
 class MainWindowTest : public testing::Test {
  protected:
   MainWindowTest() {
     window_.Load();
     window_.Show();
+    driver_.Pump();
   }
 
   // The next pull draws these four symbols.
@@ -45,11 +45,10 @@ class MainWindowTest : public testing::Test {
     return driver_.Shown(window_, "cmdNewGame") && !driver_.Shown(window_, "cmdPull");
   }
 
-  toolkit::qt::QtToolkit toolkit_;
+  std::unique_ptr<Driver> ownDriver_ = MakeDriver();
+  Driver& driver_ = *ownDriver_;
   game::testing::ScriptedRandomSource random_;
-  ui::frmSlots window_{toolkit_, random_, ui::BuiltProgramIdentity()};
-  QtDriver qt_;
-  Driver& driver_ = qt_;
+  ui::frmSlots window_{driver_.Toolkit(), random_, ui::BuiltProgramIdentity()};
 };
 
-}  // namespace uitest
+}  // namespace behaviour

@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-namespace uitest {
+namespace behaviour {
 
 // The main window's buttons, in their focus order.
 enum class Button { Pull, About, Exit, NewGame };
@@ -146,4 +146,4 @@ class SlotsModel {
   End end_ = End::None;
 };
 
-}  // namespace uitest
+}  // namespace behaviour

@@ -1,17 +1,26 @@
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 
-#include "tests/ui/driver.h"
+#include "tests/behaviour/driver.h"
+#include "toolkit/qt/qt_toolkit.h"
 
-namespace uitest {
+namespace behaviour {
 
-// The driver on the Qt backend: widgets found by object name, QTest input.
+// The driver on the Qt backend: widgets found by object name, QTest input, QWidget::grab for
+// what a window shows.
 class QtDriver final : public Driver {
  public:
+  toolkit::Toolkit& Toolkit() override { return toolkit_; }
+  void Pump() override;
+  void OnEachTurn(std::function<bool()> step) override;
+  bool ProgramEnded() override { return toolkit_.ended(); }
   void Click(toolkit::Form& form, std::string_view control) override;
   void Press(toolkit::Form& form, Key key) override;
   std::string Focused(toolkit::Form& form) override;
+  std::string ActiveWindowTitle() override;
+  std::string FocusedText() override;
   std::string Title(toolkit::Form& form) override;
   std::string Text(toolkit::Form& form, std::string_view control) override;
   bool WindowShown(toolkit::Form& form) override;
@@ -19,15 +28,25 @@ class QtDriver final : public Driver {
   PixelRect Geometry(toolkit::Form& form, std::string_view control) override;
   PixelRect ClientArea(toolkit::Form& form) override;
   std::uint64_t PictureShown(toolkit::Form& form, std::string_view control) override;
+  std::vector<std::string> WindowsShown() override;
+  Image Grab(toolkit::Form& form, std::string_view control) override;
+  Image Grab(toolkit::Form& form) override;
   void Minimise(toolkit::Form& form) override;
   void Restore(toolkit::Form& form) override;
   bool Minimised(toolkit::Form& form) override;
   void CloseBox(toolkit::Form& form) override;
 
-  // For the checks that only make sense on Qt (fonts, window flags).
+  toolkit::qt::QtToolkit& qt() { return toolkit_; }
+
+  // For the checks that only make sense on Qt (fonts, window flags, palettes).
   static QWidget& TopLevel(toolkit::Form& form);
   static QWidget& Widget(toolkit::Form& form, std::string_view control);
   static void Activate(QWidget& window);
+
+ private:
+  toolkit::qt::QtToolkit toolkit_;
+  QTimer stepper_;
+  std::function<bool()> step_;
 };
 
-}  // namespace uitest
+}  // namespace behaviour

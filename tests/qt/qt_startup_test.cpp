@@ -14,7 +14,7 @@
 #include "toolkit/qt/qt_pictures.h"
 #include "toolkit/qt/qt_toolkit.h"
 
-namespace uitest {
+namespace behaviour {
 namespace {
 
 QByteArray ShippedPicture() {
@@ -91,4 +91,4 @@ TEST(StartupDeathTest, APictureThatCannotBeDecodedIsReportedAndEndsTheProgram) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace behaviour

@@ -22,15 +22,15 @@
 #include <string>
 
 #include "game/random_source.h"
+#include "tests/behaviour/main_window_fixture.h"
+#include "tests/qt/qt_driver.h"
+#include "tests/qt/slots_model.h"
 #include "tests/support/scripted_random_source.h"
-#include "tests/ui/main_window_fixture.h"
-#include "tests/ui/qt_driver.h"
-#include "tests/ui/slots_model.h"
 #include "toolkit/qt/qt_toolkit.h"
 #include "ui/frmSlots.h"
 #include "ui/program_identity.h"
 
-namespace uitest {
+namespace behaviour {
 namespace {
 
 long FromEnvironment(const char* name, long fallback) {
@@ -199,7 +199,7 @@ class Episode {
   // Runs the episode; returns the steps taken.
   long Play() {
     stepper_.start(0);
-    const int status = toolkit_.Run();
+    const int status = driver_.Toolkit().Run();
     stepper_.stop();
     watchdog_.stop();
     if (failed_) return taken_;
@@ -219,7 +219,7 @@ class Episode {
       stepsUsedUp_ = true;
       ++coverage_.endings[static_cast<std::size_t>(Ending::StepsUsedUp)];
       stepper_.stop();
-      toolkit_.EndProgram();
+      driver_.Toolkit().EndProgram();
       return;
     }
     // Windows unloaded by the last step have been deleted by the loop in the meantime.
@@ -497,7 +497,7 @@ class Episode {
         << "the About window is still shown";
     EXPECT_EQ(VisibleTopLevels(), 0) << "windows on the screen";
     if (model_.end() == SlotsModel::End::Exit || stepsUsedUp_) {
-      EXPECT_TRUE(toolkit_.ended());
+      EXPECT_TRUE(driver_.ProgramEnded());
     } else {
       EXPECT_FALSE(window_.IsLoaded());
       EXPECT_TRUE(!window_.about() || !window_.about()->IsLoaded());
@@ -523,7 +523,7 @@ class Episode {
     for (const std::string& line : recent_) trace << "  " << line << "\n";
     ADD_FAILURE() << trace.str();
     stepper_.stop();
-    toolkit_.EndProgram();
+    driver_.Toolkit().EndProgram();
   }
 
   std::mt19937& rng_;
@@ -532,11 +532,10 @@ class Episode {
   const long steps_;
   const int widgetsBefore_;
 
-  toolkit::qt::QtToolkit toolkit_;
-  game::testing::ScriptedRandomSource random_;
-  ui::frmSlots window_{toolkit_, random_, ui::BuiltProgramIdentity()};
   QtDriver qt_;
   Driver& driver_ = qt_;
+  game::testing::ScriptedRandomSource random_;
+  ui::frmSlots window_{driver_.Toolkit(), random_, ui::BuiltProgramIdentity()};
   SlotsModel model_;
 
   Reels next_{};
@@ -595,4 +594,4 @@ TEST(RandomActionsTest, EveryStepLeavesWhatTheModelExpects) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace behaviour

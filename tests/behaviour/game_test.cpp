@@ -2,9 +2,9 @@
 #include <array>
 #include <string>
 
-#include "tests/ui/main_window_fixture.h"
+#include "tests/behaviour/main_window_fixture.h"
 
-namespace uitest {
+namespace behaviour {
 namespace {
 
 enum class Input { Click, Space, Enter };
@@ -96,4 +96,4 @@ TEST_F(GameTest, PlaysToGameOverAndStartsAgain) {
 }
 
 }  // namespace
-}  // namespace uitest
+}  // namespace behaviour

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/toolkit.h"
+
+namespace behaviour {
+
+enum class Key { Tab, ShiftTab, Space, Enter, Escape };
+
+struct PixelRect {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  friend bool operator==(const PixelRect&, const PixelRect&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const PixelRect& r) {
+    return out << "(" << r.left << ", " << r.top << ", " << r.width << " x " << r.height << ")";
+  }
+};
+
+struct Colour {
+  int red = 0;
+  int green = 0;
+  int blue = 0;
+  friend bool operator==(const Colour&, const Colour&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Colour& c) {
+    return out << "rgb(" << c.red << ", " << c.green << ", " << c.blue << ")";
+  }
+};
+
+// Pixels read back from the screen, row by row from the top left.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<Colour> pixels;
+  const Colour& at(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                  static_cast<std::size_t>(x)];
+  }
+};
+
+// What the behaviour tests do to the windows and read back from them, as a user would: the
+// real toolkit's own input, and what its widgets or controls show. One implementation per
+// backend; the tests are written once against this.
+class Driver {
+ public:
+  virtual ~Driver() = default;
+
+  // The backend's real toolkit, made by the driver, on which the windows under test are built.
+  virtual toolkit::Toolkit& Toolkit() = 0;
+  // Handles every event that is waiting, as the event loop would, and returns.
+  virtual void Pump() = 0;
+  // From the next run of the toolkit's event loop on, `step` is called from inside it, once per
+  // turn of the loop, until it returns false.
+  virtual void OnEachTurn(std::function<bool()> step) = 0;
+  // Runs the toolkit's event loop with `step` called as above; returns the loop's exit status.
+  int RunLoop(std::function<bool()> step) {
+    OnEachTurn(std::move(step));
+    return Toolkit().Run();
+  }
+  // After Exit (EndProgram) or the last window's closing: nothing of the program runs any more.
+  virtual bool ProgramEnded() = 0;
+
+  // A mouse click on a control that is on the screen.
+  virtual void Click(toolkit::Form& form, std::string_view control) = 0;
+  // Makes the window active and sends the key to the control that has the focus.
+  virtual void Press(toolkit::Form& form, Key key) = 0;
+  // The control with the keyboard focus once the window is active; "" for none.
+  virtual std::string Focused(toolkit::Form& form) = 0;
+  // The title of the active window and the text of the control that has the keyboard focus
+  // in it, as a screen reader would tell them; empty when no window of the program is active.
+  virtual std::string ActiveWindowTitle() = 0;
+  virtual std::string FocusedText() = 0;
+
+  virtual std::string Title(toolkit::Form& form) = 0;
+  // The text that a label, button or frame shows.
+  virtual std::string Text(toolkit::Form& form, std::string_view control) = 0;
+  virtual bool WindowShown(toolkit::Form& form) = 0;
+  // Shown and at least partly inside the window's client area.
+  virtual bool Shown(toolkit::Form& form, std::string_view control) = 0;
+  // In pixels, from the top-left corner of the window's client area.
+  virtual PixelRect Geometry(toolkit::Form& form, std::string_view control) = 0;
+  // The client area: its top-left corner on the screen and its size.
+  virtual PixelRect ClientArea(toolkit::Form& form) = 0;
+  // Identifies the picture that a box draws (equal for one picture object); 0 when none.
+  virtual std::uint64_t PictureShown(toolkit::Form& form, std::string_view control) = 0;
+  // The titles of the program's top-level windows that are on the screen, sorted.
+  virtual std::vector<std::string> WindowsShown() = 0;
+  // The control's pixels as the window has painted them.
+  virtual Image Grab(toolkit::Form& form, std::string_view control) = 0;
+  // The window's whole client area as painted.
+  virtual Image Grab(toolkit::Form& form) = 0;
+
+  virtual void Minimise(toolkit::Form& form) = 0;
+  virtual void Restore(toolkit::Form& form) = 0;
+  virtual bool Minimised(toolkit::Form& form) = 0;
+  // The close command of the window's frame.
+  virtual void CloseBox(toolkit::Form& form) = 0;
+};
+
+// The driver of the backend that this test program is built for.
+std::unique_ptr<Driver> MakeDriver();
+
+}  // namespace behaviour

@@ -1,0 +1,96 @@
+// How the program ends: Exit, the close box of its last window; and what does not end it.
+#include <string>
+#include <vector>
+
+#include "tests/behaviour/main_window_fixture.h"
+
+namespace behaviour {
+namespace {
+
+using ProgramEndTest = MainWindowTest;
+
+TEST_F(ProgramEndTest, ExitHidesEveryWindowAndEndsTheLoop) {
+  driver_.Click(window_, "cmdAbout");
+  ASSERT_NE(window_.about(), nullptr);
+  ASSERT_TRUE(driver_.WindowShown(*window_.about()));
+
+  EXPECT_EQ(driver_.RunLoop([this] {
+    driver_.Click(window_, "cmdExit");
+    return false;
+  }),
+            0);
+  EXPECT_TRUE(driver_.ProgramEnded());
+  EXPECT_EQ(driver_.WindowsShown(), std::vector<std::string>{});
+  EXPECT_FALSE(window_.about()->IsLoaded() && driver_.WindowShown(*window_.about()));
+  EXPECT_FALSE(window_.IsLoaded() && driver_.WindowShown(window_));
+
+  // No handler runs after the end.
+  Draw({2, 2, 2, 2});
+  driver_.Pump();
+  EXPECT_EQ(window_.state().intTokens, 50);
+  EXPECT_EQ(random_.remaining(), 4u);
+}
+
+TEST_F(ProgramEndTest, TheCloseBoxOfTheOnlyWindowEndsTheProgram) {
+  EXPECT_EQ(driver_.RunLoop([this] {
+    driver_.CloseBox(window_);
+    return false;
+  }),
+            0);
+  EXPECT_FALSE(window_.IsLoaded());
+  EXPECT_EQ(driver_.WindowsShown(), std::vector<std::string>{});
+}
+
+TEST_F(ProgramEndTest, AnOpenAboutWindowOutlivesTheClosedMainWindow) {
+  int turn = 0;
+  std::vector<std::string> shownAfterMainClosed;
+  bool mainUnloaded = false;
+  const int status = driver_.RunLoop([&] {
+    switch (turn++) {
+      case 0:
+        driver_.Click(window_, "cmdAbout");
+        driver_.CloseBox(window_);
+        mainUnloaded = !window_.IsLoaded();
+        return true;
+      default:
+        // Still running: a later turn of the loop, after the main window has gone.
+        shownAfterMainClosed = driver_.WindowsShown();
+        driver_.CloseBox(*window_.about());
+        return false;
+    }
+  });
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(mainUnloaded);
+  EXPECT_EQ(shownAfterMainClosed, std::vector<std::string>{"About Zarnel Slots"});
+  EXPECT_FALSE(window_.about()->IsLoaded());
+  EXPECT_EQ(driver_.WindowsShown(), std::vector<std::string>{});
+}
+
+TEST_F(ProgramEndTest, MinimiseAndRestoreChangeNothing) {
+  Draw({3, 3, 3, 1});
+  driver_.Click(window_, "cmdPull");
+  const auto snapshot = [this] {
+    std::vector<std::string> seen{driver_.Text(window_, "lblThisTurn"), Balance(),
+                                  std::to_string(PullOffered()),
+                                  std::to_string(window_.state().intTokens)};
+    for (const char* reel : kReelBoxes) {
+      seen.push_back(std::to_string(driver_.PictureShown(window_, reel)));
+    }
+    return seen;
+  };
+  const auto before = snapshot();
+  ASSERT_EQ(before[0], "You won 10 tokens!");
+
+  driver_.Minimise(window_);
+  EXPECT_TRUE(driver_.Minimised(window_));
+  driver_.Restore(window_);
+  EXPECT_FALSE(driver_.Minimised(window_));
+  EXPECT_TRUE(driver_.WindowShown(window_));
+  EXPECT_EQ(snapshot(), before);
+  EXPECT_EQ(driver_.ClientArea(window_).width, 281);
+  EXPECT_EQ(driver_.ClientArea(window_).height, 265);
+  EXPECT_FALSE(driver_.ProgramEnded());
+}
+
+}  // namespace
+}  // namespace behaviour

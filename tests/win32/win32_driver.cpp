@@ -1,0 +1,300 @@
+#include "tests/win32/win32_driver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "ui/frmAbout.h"
+#include "ui/frmSlots.h"
+
+namespace behaviour {
+namespace {
+
+using toolkit::win32::Narrow;
+using toolkit::win32::NativeHandle;
+
+constexpr wchar_t kStepperClass[] = L"ZarnelTestStepper";
+constexpr UINT kStep = WM_APP + 1;
+
+// The names of the program's windows' controls, to name the control that has the focus.
+const toolkit::FormDef* DefinitionOf(toolkit::Form& form) {
+  if (dynamic_cast<ui::frmSlots*>(&form)) return &ui::frmSlots::WindowDefinition();
+  if (dynamic_cast<ui::frmAbout*>(&form)) return &ui::frmAbout::WindowDefinition();
+  return nullptr;
+}
+
+// The pixels of a device context's area, read back into memory.
+Image ReadPixels(HDC source, int left, int top, int width, int height) {
+  Image image{width, height, {}};
+  if (width <= 0 || height <= 0) return image;
+  HDC memory = CreateCompatibleDC(source);
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(source, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, source, left, top, SRCCOPY);
+  GdiFlush();
+  const auto* pixels = static_cast<const std::uint32_t*>(bits);
+  image.pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int i = 0; i < width * height; ++i) {
+    const std::uint32_t pixel = pixels[i];
+    image.pixels.push_back({static_cast<int>((pixel >> 16) & 0xFF),
+                            static_cast<int>((pixel >> 8) & 0xFF), static_cast<int>(pixel & 0xFF)});
+  }
+  SelectObject(memory, old);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  return image;
+}
+
+}  // namespace
+
+std::unique_ptr<Driver> MakeDriver() {
+  return std::make_unique<Win32Driver>();
+}
+
+Win32Driver::Win32Driver() {
+  WNDCLASSEXW stepper{};
+  stepper.cbSize = sizeof stepper;
+  stepper.lpfnWndProc = StepperProc;
+  stepper.hInstance = GetModuleHandleW(nullptr);
+  stepper.lpszClassName = kStepperClass;
+  RegisterClassExW(&stepper);  // fails harmlessly when an earlier driver registered it
+  stepper_ = CreateWindowExW(0, kStepperClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                             GetModuleHandleW(nullptr), nullptr);
+  if (!stepper_) throw std::runtime_error("cannot create the test's stepper window");
+  SetWindowLongPtrW(stepper_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+Win32Driver::~Win32Driver() {
+  DestroyWindow(stepper_);
+}
+
+LRESULT CALLBACK Win32Driver::StepperProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* driver = reinterpret_cast<Win32Driver*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (message == kStep && driver && driver->step_) {
+    if (driver->step_()) PostMessageW(hwnd, kStep, 0, 0);
+    return 0;
+  }
+  return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+HWND Win32Driver::Handle(toolkit::Form& form) {
+  return NativeHandle(form.window());
+}
+
+HWND Win32Driver::Handle(toolkit::Form& form, std::string_view control) {
+  return NativeHandle(form.control(control));
+}
+
+std::string Win32Driver::WindowText(HWND hwnd) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(hwnd, text.data(), static_cast<int>(text.size()))));
+  return Narrow(text);
+}
+
+void Win32Driver::Pump() {
+  toolkit_.ProcessPendingMessages();
+}
+
+void Win32Driver::OnEachTurn(std::function<bool()> step) {
+  step_ = std::move(step);
+  PostMessageW(stepper_, kStep, 0, 0);
+}
+
+bool Win32Driver::ProgramEnded() {
+  return !toolkit_.ProcessPendingMessages();
+}
+
+void Win32Driver::Activate(toolkit::Form& form) {
+  HWND window = Handle(form);
+  if (GetActiveWindow() != window) {
+    SetForegroundWindow(window);
+    SetActiveWindow(window);
+    Pump();
+  }
+}
+
+void Win32Driver::Click(toolkit::Form& form, std::string_view control) {
+  HWND button = Handle(form, control);
+  ASSERT_TRUE(Shown(form, control)) << "a user cannot click " << control << ": it is not shown";
+  RECT client{};
+  GetClientRect(button, &client);
+  const LPARAM centre = MAKELPARAM(client.right / 2, client.bottom / 2);
+  PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+  PostMessageW(button, WM_LBUTTONUP, 0, centre);
+  Pump();
+}
+
+void Win32Driver::Press(toolkit::Form& form, Key key) {
+  Activate(form);
+  HWND focus = GetFocus();
+  ASSERT_NE(focus, nullptr) << "no window of ours has the focus";
+  WPARAM code = VK_TAB;
+  switch (key) {
+    case Key::Tab:
+    case Key::ShiftTab:
+      code = VK_TAB;
+      break;
+    case Key::Space:
+      code = VK_SPACE;
+      break;
+    case Key::Enter:
+      code = VK_RETURN;
+      break;
+    case Key::Escape:
+      code = VK_ESCAPE;
+      break;
+  }
+  // The dialog manager reads Shift from the keyboard state, as it is when the key arrives.
+  BYTE keys[256] = {};
+  const bool shift = key == Key::ShiftTab;
+  if (shift) {
+    GetKeyboardState(keys);
+    keys[VK_SHIFT] = 0x80;
+    SetKeyboardState(keys);
+  }
+  PostMessageW(focus, WM_KEYDOWN, code, 1);
+  PostMessageW(focus, WM_KEYUP, code, static_cast<LPARAM>(0xC0000001));
+  Pump();
+  if (shift) {
+    keys[VK_SHIFT] = 0;
+    SetKeyboardState(keys);
+  }
+}
+
+std::string Win32Driver::Focused(toolkit::Form& form) {
+  Activate(form);
+  HWND focus = GetFocus();
+  if (!focus || focus == Handle(form) || !IsChild(Handle(form), focus)) return "";
+  if (const toolkit::FormDef* definition = DefinitionOf(form)) {
+    for (const toolkit::ControlDef& control : definition->controls) {
+      if (Handle(form, control.name) == focus) return control.name;
+    }
+  }
+  return "(unknown control " + WindowText(focus) + ")";
+}
+
+std::string Win32Driver::ActiveWindowTitle() {
+  HWND active = GetActiveWindow();
+  return active ? WindowText(active) : "";
+}
+
+std::string Win32Driver::FocusedText() {
+  HWND focus = GetFocus();
+  return focus ? WindowText(focus) : "";
+}
+
+std::string Win32Driver::Title(toolkit::Form& form) {
+  return WindowText(Handle(form));
+}
+
+std::string Win32Driver::Text(toolkit::Form& form, std::string_view control) {
+  return WindowText(Handle(form, control));
+}
+
+bool Win32Driver::WindowShown(toolkit::Form& form) {
+  return form.IsLoaded() && IsWindowVisible(Handle(form));
+}
+
+bool Win32Driver::Shown(toolkit::Form& form, std::string_view control) {
+  if (!IsWindowVisible(Handle(form, control))) return false;
+  const PixelRect at = Geometry(form, control);
+  const PixelRect client = ClientArea(form);
+  return at.left < client.width && at.top < client.height && at.left + at.width > 0 &&
+         at.top + at.height > 0;
+}
+
+PixelRect Win32Driver::Geometry(toolkit::Form& form, std::string_view control) {
+  RECT box{};
+  GetWindowRect(Handle(form, control), &box);
+  MapWindowPoints(HWND_DESKTOP, Handle(form), reinterpret_cast<POINT*>(&box), 2);
+  return {box.left, box.top, box.right - box.left, box.bottom - box.top};
+}
+
+PixelRect Win32Driver::ClientArea(toolkit::Form& form) {
+  HWND window = Handle(form);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  RECT client{};
+  GetClientRect(window, &client);
+  return {origin.x, origin.y, client.right, client.bottom};
+}
+
+std::uint64_t Win32Driver::PictureShown(toolkit::Form& form, std::string_view control) {
+  // What the box paints from: the picture object it holds.
+  return reinterpret_cast<std::uintptr_t>(form.control(control).Picture().get());
+}
+
+std::vector<std::string> Win32Driver::WindowsShown() {
+  std::vector<std::string> titles;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM found) -> BOOL {
+        wchar_t name[64] = {};
+        GetClassNameW(hwnd, name, 64);
+        if (std::wstring(name) == L"ZarnelSlotsForm" && IsWindowVisible(hwnd)) {
+          reinterpret_cast<std::vector<std::string>*>(found)->push_back(WindowText(hwnd));
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&titles));
+  std::sort(titles.begin(), titles.end());
+  return titles;
+}
+
+Image Win32Driver::Grab(toolkit::Form& form, std::string_view control) {
+  const PixelRect at = Geometry(form, control);
+  const Image window = Grab(form);
+  Image image{at.width, at.height, {}};
+  for (int y = at.top; y < at.top + at.height; ++y) {
+    for (int x = at.left; x < at.left + at.width; ++x) {
+      const bool inside = x >= 0 && y >= 0 && x < window.width && y < window.height;
+      image.pixels.push_back(inside ? window.at(x, y) : Colour{});
+    }
+  }
+  return image;
+}
+
+Image Win32Driver::Grab(toolkit::Form& form) {
+  HWND window = Handle(form);
+  RedrawWindow(window, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  Pump();
+  RECT client{};
+  GetClientRect(window, &client);
+  // The whole client area with its child controls, as the screen shows it.
+  HDC dc = GetDCEx(window, nullptr, DCX_WINDOW | DCX_CACHE);
+  POINT origin{0, 0};
+  ClientToScreen(window, &origin);
+  RECT frame{};
+  GetWindowRect(window, &frame);
+  Image image =
+      ReadPixels(dc, origin.x - frame.left, origin.y - frame.top, client.right, client.bottom);
+  ReleaseDC(window, dc);
+  return image;
+}
+
+void Win32Driver::Minimise(toolkit::Form& form) {
+  ShowWindow(Handle(form), SW_MINIMIZE);
+  Pump();
+}
+
+void Win32Driver::Restore(toolkit::Form& form) {
+  ShowWindow(Handle(form), SW_RESTORE);
+  Pump();
+}
+
+bool Win32Driver::Minimised(toolkit::Form& form) {
+  return IsIconic(Handle(form)) != 0;
+}
+
+void Win32Driver::CloseBox(toolkit::Form& form) {
+  PostMessageW(Handle(form), WM_SYSCOMMAND, SC_CLOSE, 0);
+  Pump();
+}
+
+}  // namespace behaviour
