@@ -123,14 +123,10 @@ class Control {
  public:
   virtual ~Control() = default;
   virtual void SetCaption(const std::string& text) = 0;
-  virtual std::string Caption() const = 0;
   virtual void SetVisible(bool visible) = 0;
-  // The control's own visibility flag, whether or not its window is on the screen.
-  virtual bool Visible() const = 0;
   // Picture boxes only; a null reference empties the box.
   virtual void SetPicture(PictureRef picture) = 0;
   virtual PictureRef Picture() const = 0;
-  virtual bool HasFocus() const = 0;
 };
 
 // What a built window reports to the form that owns it.
@@ -150,10 +146,8 @@ class Window {
   virtual ~Window() = default;
   virtual Control& FindControl(std::string_view name) = 0;  // ToolkitError if there is none
   virtual void SetCaption(const std::string& text) = 0;
-  virtual std::string Caption() const = 0;
   // Shows the window modeless and without an owner, or brings it to the front if it is shown.
   virtual void Show() = 0;
-  virtual bool Visible() const = 0;
 };
 
 class Toolkit {

@@ -31,7 +31,6 @@ void QtControl::SetCaption(const std::string& text) {
     case toolkit::ControlKind::PictureBox:
       throw toolkit::ToolkitError("A picture box has no caption");
   }
-  caption_ = text;
 }
 
 void QtControl::SetVisible(bool visible) {
@@ -41,12 +40,6 @@ void QtControl::SetVisible(bool visible) {
     if (auto* surface = dynamic_cast<WindowSurface*>(widget.window())) surface->HandOnFocus(widget);
   }
   widget.setVisible(visible);
-  visible_ = visible;
-}
-
-bool QtControl::Visible() const {
-  Alive();
-  return visible_;
 }
 
 void QtControl::SetPicture(toolkit::PictureRef picture) {
@@ -59,11 +52,6 @@ toolkit::PictureRef QtControl::Picture() const {
   if (kind_ != toolkit::ControlKind::PictureBox)
     throw toolkit::ToolkitError("Only a picture box shows pictures");
   return static_cast<const PictureBoxWidget&>(Alive()).picture();
-}
-
-bool QtControl::HasFocus() const {
-  const QWidget& widget = Alive();
-  return widget.window()->focusWidget() == &widget;
 }
 
 }  // namespace toolkit::qt

@@ -389,7 +389,6 @@ toolkit::Control& QtWindow::FindControl(std::string_view name) {
 
 void QtWindow::SetCaption(const std::string& text) {
   surface_->setWindowTitle(QString::fromStdString(text));
-  caption_ = text;
 }
 
 void QtWindow::Show() {
@@ -407,10 +406,6 @@ void QtWindow::Show() {
     surface_->raise();  // a new window opens on top; a shown one is brought there
   }
   surface_->activateWindow();
-}
-
-bool QtWindow::Visible() const {
-  return surface_ && surface_->isVisible();
 }
 
 void QtWindow::Hide() {

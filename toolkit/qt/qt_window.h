@@ -76,9 +76,7 @@ class QtWindow final : public toolkit::Window {
 
   toolkit::Control& FindControl(std::string_view name) override;
   void SetCaption(const std::string& text) override;
-  std::string Caption() const override { return caption_; }
   void Show() override;
-  bool Visible() const override;
 
   // The top-level widget (objectName: the form's name), for the toolkit and the tests.
   QWidget* widget() const { return surface_; }
@@ -104,7 +102,6 @@ class QtWindow final : public toolkit::Window {
   QPointer<WindowSurface> surface_;
   std::map<std::string, std::unique_ptr<QtControl>, std::less<>> controls_;
   std::vector<QMetaObject::Connection> clicks_;
-  std::string caption_;
   bool shown_ = false;
   toolkit::FontDef windowFont_;
   std::vector<StyledWidget> styled_;

@@ -124,10 +124,6 @@ toolkit::PictureRef ControlWindow::Picture() const {
   return picture_;
 }
 
-bool ControlWindow::HasFocus() const {
-  return hwnd_ && GetFocus() == hwnd_;
-}
-
 // ---------------------------------------------------------------------------------------------
 
 FormWindow::FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition,
@@ -249,14 +245,6 @@ void FormWindow::SetCaption(const std::string& text) {
   if (hwnd_ && !SetWindowTextW(hwnd_, Widen(text).c_str())) {
     throw toolkit::ToolkitError("Setting the caption of " + definition_.name + " failed");
   }
-}
-
-std::string FormWindow::Caption() const {
-  return WindowText(hwnd_);
-}
-
-bool FormWindow::Visible() const {
-  return hwnd_ && IsWindowVisible(hwnd_);
 }
 
 void FormWindow::Show() {

@@ -29,15 +29,15 @@ class ControlWindow final : public toolkit::Control {
   void Create(HWND parent, HINSTANCE instance, const wchar_t* pictureClass, bool isDefault);
 
   void SetCaption(const std::string& text) override;
-  std::string Caption() const override;
   void SetVisible(bool visible) override;
-  bool Visible() const override;
   void SetPicture(toolkit::PictureRef picture) override;
   toolkit::PictureRef Picture() const override;
-  bool HasFocus() const override;
 
   HWND hwnd() const { return hwnd_; }
   int id() const { return id_; }
+  std::string Caption() const;
+  // The control's own visibility flag, whether or not its window is on the screen.
+  bool Visible() const;
   const toolkit::ControlDef& definition() const { return definition_; }
   const toolkit::TwipsRect& placement() const { return placement_; }
   bool IsButton() const { return definition_.kind == toolkit::ControlKind::PushButton; }
@@ -65,9 +65,7 @@ class FormWindow final : public toolkit::Window {
 
   toolkit::Control& FindControl(std::string_view name) override;
   void SetCaption(const std::string& text) override;
-  std::string Caption() const override;
   void Show() override;
-  bool Visible() const override;
 
   HWND hwnd() const { return hwnd_; }
   // Takes the on-screen window and its controls down now; the object stays until its form

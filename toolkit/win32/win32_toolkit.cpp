@@ -320,7 +320,6 @@ toolkit::PictureRef Win32Toolkit::DecodePicture(const std::string& name, int siz
   Reduce(pixels.data(), static_cast<int>(width), static_cast<int>(height),
          static_cast<std::uint8_t*>(bits), targetWidth, targetHeight);
   GdiFlush();
-  ++picturesDecoded_;
   return picture;
 }
 

@@ -38,8 +38,6 @@ class Win32Toolkit final : public toolkit::Toolkit {
   // Handles every message that is waiting, exactly as Run() would, and returns. False once
   // the program has ended (the quit message was taken); Run() then returns at once.
   bool ProcessPendingMessages();
-  // How many pictures have been decoded since the toolkit started.
-  int PicturesDecoded() const { return picturesDecoded_; }
 
   // For the windows that the toolkit builds.
   HINSTANCE instance() const { return instance_; }
@@ -59,7 +57,6 @@ class Win32Toolkit final : public toolkit::Toolkit {
   bool ended_ = false;
   bool quitTaken_ = false;
   int exitCode_ = 0;
-  int picturesDecoded_ = 0;
 };
 
 // The native handle behind a window or control that this toolkit built (ToolkitError for
