@@ -6,6 +6,9 @@
 #include <QResource>
 #include <QString>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/startup.h"
 #include "toolkit/qt/qt_toolkit.h"
 #include "ui/program_identity.h"
@@ -28,9 +31,27 @@ QIcon WindowIcon() {
   return icon;
 }
 
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// Without a display Qt aborts with advice to reinstall; the user needs to hear the real cause.
+// QT_QPA_PLATFORM names a platform that needs no display, or leaves the choice to Qt.
+bool HasDisplay() {
+  return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("QT_QPA_PLATFORM");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (!HasDisplay()) {
+    std::fputs(
+        "zarnel-slots: no X11 or Wayland display was found (DISPLAY and WAYLAND_DISPLAY are not "
+        "set)\n",
+        stderr);
+    return EXIT_FAILURE;
+  }
   QApplication application(argc, argv);
   const ui::ProgramIdentity identity = ui::BuiltProgramIdentity();
   QApplication::setApplicationName(QString::fromStdString(identity.strTitle));
