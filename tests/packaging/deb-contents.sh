@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Checks the .deb's control fields and file list: the program with its desktop entry,
-# metainfo and every icon, and dependencies on the Qt libraries and on the fonts that
-# the program asks for by name.
+# Checks the .deb's control fields and file list: the program in the games folder with
+# its desktop entry, metainfo, every icon, manual page, changelog and copyright; the
+# dependencies on the Qt libraries and on the fonts that the program asks for by name,
+# and the recommended Wayland plugin.
 #   deb-contents.sh DEB_DIR VERSION
 set -euo pipefail
 command -v dpkg-deb >/dev/null || { echo "SKIP: dpkg-deb is not installed"; exit 77; }
@@ -26,13 +27,16 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 fonts-liberation2 fonts-lib
   printf '%s\n' "${depends[@]}" | grep -qx "$package" || fail "Depends lacks $package: $(field Depends)"
 done
 
+[[ $(field Recommends) == *qt6-wayland* ]] || fail "Recommends lacks qt6-wayland: $(field Recommends)"
+
 echo "--- file list"
 listing=$(dpkg-deb --contents "$deb")
 echo "$listing"
 paths=$(awk '{print $NF}' <<<"$listing" | sed 's|^\./|/|')
 id=org.zarnel.ZarnelSlots
-expected=(/usr/bin/zarnel-slots /usr/share/applications/$id.desktop
+expected=(/usr/games/zarnel-slots /usr/share/applications/$id.desktop
   /usr/share/metainfo/$id.metainfo.xml /usr/share/icons/hicolor/scalable/apps/$id.svg
+  /usr/share/man/man6/zarnel-slots.6.gz /usr/share/doc/zarnel-slots/changelog.gz
   /usr/share/doc/zarnel-slots/copyright)
 for size in 16 32 48 64 128 256; do
   expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -40,5 +44,6 @@ done
 for path in "${expected[@]}"; do
   grep -qx "$path" <<<"$paths" || fail "the package lacks $path"
 done
-grep -q '^-rwxr-xr-x .* \./usr/bin/zarnel-slots$' <<<"$listing" || fail "usr/bin/zarnel-slots is not executable"
+grep -q '^-rwxr-xr-x .* \./usr/games/zarnel-slots$' <<<"$listing" || fail "usr/games/zarnel-slots is not executable"
+! grep -q '/usr/bin/' <<<"$paths" || fail "a game's program belongs in /usr/games, not /usr/bin"
 echo "package fields, dependencies and files as expected"

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""Unpacks the .deb without root, starts the packaged program on a private Xvfb and
-checks that its main window appears under the expected title and carries the window
-class that the desktop entry names (docks match windows to entries by it on X11); then
+"""Unpacks the .deb without root, starts the program that its desktop entry names on a
+private Xvfb and checks that its main window appears under the expected title and
+carries the window class that the desktop entry names (docks match windows to entries by it on X11); then
 closes that window the way a close box does and checks that the program ends cleanly.
 
     deb-starts.py DEB_DIR WORK_DIR
@@ -133,12 +133,12 @@ def main():
     os.makedirs(work, exist_ok=True)
     with tempfile.TemporaryDirectory(dir=work) as unpacked:
         subprocess.run(["dpkg", "-x", debs[0], unpacked], check=True)
-        program = os.path.join(unpacked, "usr", "bin", "zarnel-slots")
+        entry = os.path.join(unpacked, "usr", "share", "applications",
+                             "org.zarnel.ZarnelSlots.desktop")
+        program = unpacked + desktop_entry_value(entry, "Exec")
         if not os.access(program, os.X_OK):
-            fail("the package holds no executable usr/bin/zarnel-slots")
-        wm_class = desktop_entry_value(
-            os.path.join(unpacked, "usr", "share", "applications", "org.zarnel.ZarnelSlots.desktop"),
-            "StartupWMClass")
+            fail("the desktop entry's program %s is not an executable in the package" % program)
+        wm_class = desktop_entry_value(entry, "StartupWMClass")
         runtime_dir = os.path.join(unpacked, "runtime")
         os.mkdir(runtime_dir, 0o700)
 

@@ -32,9 +32,11 @@ echo "--- appstreamcli validate --no-net --strict --pedantic $id.metainfo.xml"
 appstreamcli validate --no-net --strict --pedantic "$metainfo" || fail "appstreamcli validate"
 
 entry() { sed -n "s/^$1=//p" "$desktop"; }
+# The desktop entry names the program by the full path it has under the install prefix.
 exe=$(entry Exec)
-[[ -x $usr/bin/$exe ]] || fail "Exec=$exe is not installed in bin/"
-file -b "$usr/bin/$exe" | grep -q '^ELF' || fail "bin/$exe is not an ELF executable"
+[[ $exe == /usr/games/zarnel-slots ]] || fail "Exec=$exe, expected /usr/games/zarnel-slots"
+[[ -x $root$exe ]] || fail "Exec=$exe is not installed"
+file -b "$root$exe" | grep -q '^ELF' || fail "$exe is not an ELF executable"
 [[ $(entry Icon) == "$id" ]] || fail "Icon=$(entry Icon), expected $id"
 
 # Each hicolor folder must hold a picture of its own size, not just some file.
