@@ -6,7 +6,6 @@ closes that window the way a close box does and checks that the program ends cle
 
     deb-starts.py DEB_DIR WORK_DIR
 """
-import ctypes
 import glob
 import os
 import re
@@ -14,6 +13,8 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+from close_window import request_close
 
 SKIP = 77
 TITLE = "Zarnel Slots v2"
@@ -37,44 +38,6 @@ def start_xvfb():
         server.kill()
         fail("Xvfb did not start")
     return server, ":" + number
-
-
-class XClientMessageEvent(ctypes.Structure):
-    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
-                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
-                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-
-class XEvent(ctypes.Union):
-    _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
-
-
-def request_close(display_name, window):
-    """Sends WM_DELETE_WINDOW, which is what a window manager's close box sends."""
-    x11 = ctypes.CDLL("libX11.so.6")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XInternAtom.restype = ctypes.c_ulong
-    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                               ctypes.POINTER(XEvent)]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = x11.XOpenDisplay(display_name.encode())
-    if not display:
-        fail("cannot open display " + display_name)
-    event = XEvent()
-    event.xclient.type = 33  # ClientMessage
-    event.xclient.window = window
-    event.xclient.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", False)
-    event.xclient.format = 32
-    event.xclient.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", False)
-    event.xclient.data[1] = 0  # CurrentTime
-    if not x11.XSendEvent(display, window, False, 0, ctypes.byref(event)):
-        fail("XSendEvent failed")
-    x11.XFlush(display)
-    x11.XCloseDisplay(display)
 
 
 def desktop_entry_value(path, key):
@@ -110,7 +73,10 @@ def check_window_and_close(game, display, env, wm_class):
         fail("the window's WM_CLASS is %r, the desktop entry expects %r" % (prop, wm_class))
     print("its %s" % prop.strip())
 
-    request_close(display, window)
+    try:
+        request_close(display, window)
+    except RuntimeError as error:
+        fail(str(error))
     try:
         status = game.wait(timeout=15)
     except subprocess.TimeoutExpired:
