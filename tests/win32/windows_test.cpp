@@ -108,6 +108,57 @@ TEST_F(Windows, TextsFitTheirControls) {
   }
 }
 
+// The artwork decoded in full and averaged straight down to a box of `side` pixels.
+toolkit::win32::Pixels Artwork(toolkit::win32::Win32Toolkit& toolkit, const std::string& symbol,
+                               int side) {
+  const auto full = toolkit::win32::DecodePictures({toolkit.PictureJobFor(symbol, 0)});
+  return toolkit::win32::Reduce(full.at(0), side, side);
+}
+
+// Mean difference over the colour channels, in levels of 255.
+double MeanDifference(const toolkit::win32::BitmapPicture& picture,
+                      const toolkit::win32::Pixels& expected) {
+  DIBSECTION section{};
+  if (GetObjectW(picture.bitmap(), sizeof section, &section) != sizeof section) return 255;
+  if (picture.width() != expected.width || picture.height() != expected.height) return 255;
+  const auto* shown = static_cast<const std::uint8_t*>(section.dsBm.bmBits);
+  double sum = 0;
+  for (std::size_t i = 0; i < expected.bgra.size(); ++i) {
+    if (i % 4 != 3) sum += std::abs(shown[i] - expected.bgra[i]);
+  }
+  return sum / static_cast<double>(expected.bgra.size() / 4 * 3);
+}
+
+// A move to a monitor of another density (WM_DPICHANGED) leaves the pictures as sharp as a
+// fresh start there: made again from the decoded pictures, not from the old box size's, and
+// nothing decoded again.
+TEST_F(Windows, ADensityChangeKeepsThePicturesSharp) {
+  auto& toolkit = static_cast<toolkit::win32::Win32Toolkit&>(driver_.Toolkit());
+  for (const int symbol : {1, 2, 3, 4}) random_.Append({ValueFor(symbol)});
+  driver_.Click(*main_, "cmdPull");
+  std::vector<toolkit::PictureRef> held;
+  for (int symbol = 1; symbol <= 4; ++symbol) {
+    held.push_back(main_->control("Image" + std::to_string(symbol)).Picture());
+  }
+  HWND window = Window(*main_);
+  for (const UINT dpi : {120u, 144u, 192u, 96u}) {
+    RECT suggested{};
+    GetWindowRect(window, &suggested);
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    const int side = MulDiv(825, static_cast<int>(dpi), 1440);
+    for (int symbol = 1; symbol <= 4; ++symbol) {
+      SCOPED_TRACE("symbol " + std::to_string(symbol) + " at " + std::to_string(dpi) + " dpi");
+      const toolkit::PictureRef now = main_->control("Image" + std::to_string(symbol)).Picture();
+      EXPECT_EQ(now, held[static_cast<std::size_t>(symbol - 1)]) << "decoded again";
+      const auto* picture = dynamic_cast<const toolkit::win32::BitmapPicture*>(now.get());
+      ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(picture->width(), side);
+      EXPECT_LT(MeanDifference(*picture, Artwork(toolkit, "symbol" + std::to_string(symbol), side)),
+                1.5);
+    }
+  }
+}
+
 TEST_F(Windows, TheAboutWindowIsAFixedDialogOwnedByNoOne) {
   driver_.Click(*main_, "cmdAbout");
   ASSERT_NE(main_->about(), nullptr);

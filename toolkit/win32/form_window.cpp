@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <future>
 
 #include "toolkit/contrast.h"
 #include "toolkit/padded_caption.h"
@@ -126,6 +127,10 @@ toolkit::PictureRef ControlWindow::Picture() const {
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+constexpr UINT kPicturesServeDpi = 192;
+}  // namespace
+
 FormWindow::FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition,
                        toolkit::WindowEvents& events, const wchar_t* formClass,
                        const wchar_t* pictureClass)
@@ -139,6 +144,25 @@ FormWindow::FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition
   if (definition_.minButton) style_ |= WS_MINIMIZEBOX;
   if (definition_.maxButton) style_ |= WS_MAXIMIZEBOX;
   if (definition_.taskbarButton) exStyle_ |= WS_EX_APPWINDOW;
+
+  // The pictures decode beside the creation of the window, for the highest density among the
+  // monitors and at least 200 %, the most that common monitors ask for, so that a move to any of
+  // them, or to one plugged in later, scales the decoded pictures and decodes nothing again.
+  std::vector<std::size_t> pictureBoxes;  // by index in the definition
+  std::future<std::vector<Pixels>> decodes;
+  {
+    std::vector<PictureJob> jobs;
+    UINT highest = 0;
+    for (std::size_t index = 0; index < definition_.controls.size(); ++index) {
+      const toolkit::ControlDef& control = definition_.controls[index];
+      if (control.kind != toolkit::ControlKind::PictureBox || control.picture.empty()) continue;
+      if (highest == 0) highest = std::max(Win32Toolkit::HighestDpi(), kPicturesServeDpi);
+      const int side = MulDiv(control.pictureDisplayTwips, static_cast<int>(highest), 1440);
+      jobs.push_back(toolkit_.PictureJobFor(control.picture, side));
+      pictureBoxes.push_back(index);
+    }
+    if (!jobs.empty()) decodes = Win32Toolkit::StartDecoding(std::move(jobs));
+  }
 
   // Created at its size for the system density, then laid out again for the density of the
   // monitor that it landed on.
@@ -199,10 +223,13 @@ FormWindow::FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition
 
     ApplyDpi(GetDpiForWindow(hwnd_), Placement::Initial, nullptr);
 
-    for (const auto& control : controls_) {
-      const toolkit::ControlDef& def = control->definition();
-      if (def.kind == toolkit::ControlKind::PictureBox && !def.picture.empty()) {
-        control->HoldPicture(toolkit_.DecodePicture(def.picture, Px(def.pictureDisplayTwips)));
+    if (decodes.valid()) {
+      std::vector<Pixels> decoded = decodes.get();
+      for (std::size_t k = 0; k < pictureBoxes.size(); ++k) {
+        ControlWindow& box = *controls_[pictureBoxes[k]];
+        auto picture = std::make_shared<const BitmapPicture>(std::move(decoded[k]));
+        picture->ScaleTo(Px(box.definition().pictureDisplayTwips));
+        box.HoldPicture(std::move(picture));
       }
     }
   } catch (...) {
@@ -300,6 +327,14 @@ void FormWindow::ApplyDpi(UINT dpi, Placement placement, const RECT* suggested) 
     SendMessageW(control->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(*control)), FALSE);
   }
   oldFonts.clear();
+  // The pictures for the boxes' new size, from the decoded pictures; the reel boxes share them.
+  for (const auto& control : controls_) {
+    const toolkit::ControlDef& def = control->definition();
+    if (def.picture.empty()) continue;
+    if (const auto* picture = dynamic_cast<const BitmapPicture*>(control->Picture().get())) {
+      picture->ScaleTo(Px(def.pictureDisplayTwips));
+    }
+  }
 
   RECT frame{0, 0, Px(definition_.clientWidth), Px(definition_.clientHeight)};
   AdjustWindowRectExForDpi(&frame, style_, FALSE, exStyle_, dpi_);

@@ -1,9 +1,10 @@
 #include "toolkit/win32/win32_toolkit.h"
 
-#include <wincodec.h>
+#include <shellscalingapi.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <future>
 #include <utility>
 
 #include "toolkit/win32/form_window.h"
@@ -14,73 +15,11 @@ namespace {
 constexpr wchar_t kFormClass[] = L"ZarnelSlotsForm";
 constexpr wchar_t kPictureClass[] = L"ZarnelSlotsPicture";
 
-// Owns one COM reference.
-template <typename T>
-class ComRef {
- public:
-  ComRef() = default;
-  ~ComRef() {
-    if (p_) p_->Release();
-  }
-  ComRef(const ComRef&) = delete;
-  ComRef& operator=(const ComRef&) = delete;
-  T* get() const { return p_; }
-  T* operator->() const { return p_; }
-  T** out() { return &p_; }
-
- private:
-  T* p_ = nullptr;
-};
-
 void Check(HRESULT result, const char* what) {
   if (FAILED(result)) {
     char code[16];
     wsprintfA(code, "%08lX", static_cast<unsigned long>(result));
     throw toolkit::ToolkitError(std::string(what) + " failed (error 0x" + code + ")");
-  }
-}
-
-// A decoded picture: a top-down 32-bit DIB section that every box showing it paints from.
-class BitmapPicture final : public toolkit::Picture {
- public:
-  BitmapPicture(HBITMAP bitmap, int width, int height)
-      : bitmap_(bitmap), width_(width), height_(height) {}
-  ~BitmapPicture() override { DeleteObject(bitmap_); }
-  BitmapPicture(const BitmapPicture&) = delete;
-  BitmapPicture& operator=(const BitmapPicture&) = delete;
-
-  HBITMAP bitmap() const { return bitmap_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
-
- private:
-  HBITMAP bitmap_;
-  int width_;
-  int height_;
-};
-
-// Averages each target pixel over the source pixels it covers: a clean reduction by the
-// fifteen-fold that the boxes need, the same on every Windows (and on Wine, whose imaging
-// scaler only picks nearest pixels).
-void Reduce(const std::uint8_t* source, int sourceWidth, int sourceHeight, std::uint8_t* target,
-            int targetWidth, int targetHeight) {
-  for (int ty = 0; ty < targetHeight; ++ty) {
-    const int y0 = ty * sourceHeight / targetHeight;
-    const int y1 = std::max(y0 + 1, (ty + 1) * sourceHeight / targetHeight);
-    for (int tx = 0; tx < targetWidth; ++tx) {
-      const int x0 = tx * sourceWidth / targetWidth;
-      const int x1 = std::max(x0 + 1, (tx + 1) * sourceWidth / targetWidth);
-      std::uint32_t sum[4] = {0, 0, 0, 0};
-      for (int y = y0; y < y1; ++y) {
-        const std::uint8_t* row = source + (static_cast<std::size_t>(y) * sourceWidth + x0) * 4;
-        for (int x = x0; x < x1; ++x, row += 4) {
-          for (int c = 0; c < 4; ++c) sum[c] += row[c];
-        }
-      }
-      const std::uint32_t count = static_cast<std::uint32_t>((y1 - y0) * (x1 - x0));
-      std::uint8_t* out = target + (static_cast<std::size_t>(ty) * targetWidth + tx) * 4;
-      for (int c = 0; c < 4; ++c) out[c] = static_cast<std::uint8_t>((sum[c] + count / 2) / count);
-    }
   }
 }
 
@@ -131,24 +70,10 @@ LRESULT CALLBACK PictureProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 
 }  // namespace
 
-class ImagingFactory {
- public:
-  ImagingFactory() {
-    Check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                           IID_PPV_ARGS(factory_.out())),
-          "Starting the Windows Imaging Component");
-  }
-  IWICImagingFactory* operator->() const { return factory_.get(); }
-
- private:
-  ComRef<IWICImagingFactory> factory_;
-};
-
 Win32Toolkit::Win32Toolkit(HINSTANCE instance) : instance_(instance) {
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   Check(com, "Starting COM");
   comStarted_ = true;
-  imaging_ = std::make_unique<ImagingFactory>();
 
   WNDCLASSEXW form{};
   form.cbSize = sizeof form;
@@ -188,7 +113,6 @@ Win32Toolkit::~Win32Toolkit() {
   }
   if (pictureClass_) UnregisterClassW(kPictureClass, instance_);
   if (formClass_) UnregisterClassW(kFormClass, instance_);
-  imaging_.reset();
   if (comStarted_) CoUninitialize();
 }
 
@@ -263,7 +187,7 @@ void Win32Toolkit::WindowDestroyed(FormWindow* window) {
   }
 }
 
-toolkit::PictureRef Win32Toolkit::DecodePicture(const std::string& name, int sizePixels) {
+PictureJob Win32Toolkit::PictureJobFor(const std::string& name, int side) const {
   std::wstring resourceName = Widen(name);
   CharUpperW(resourceName.data());
   HRSRC resource = FindResourceW(instance_, resourceName.c_str(), RT_RCDATA);
@@ -272,55 +196,29 @@ toolkit::PictureRef Win32Toolkit::DecodePicture(const std::string& name, int siz
   const void* bytes = loaded ? LockResource(loaded) : nullptr;
   const DWORD size = SizeofResource(instance_, resource);
   if (!bytes || size == 0) throw toolkit::ToolkitError("The picture " + name + " cannot be read");
+  return {name, bytes, size, side};
+}
 
-  const std::string what = "Decoding the picture " + name;
-  ComRef<IWICStream> stream;
-  Check((*imaging_)->CreateStream(stream.out()), what.c_str());
-  Check(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(bytes)), size),
-        what.c_str());
-  ComRef<IWICBitmapDecoder> decoder;
-  Check((*imaging_)->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand,
-                                             decoder.out()),
-        what.c_str());
-  ComRef<IWICBitmapFrameDecode> frame;
-  Check(decoder->GetFrame(0, frame.out()), what.c_str());
-  ComRef<IWICFormatConverter> converter;
-  Check((*imaging_)->CreateFormatConverter(converter.out()), what.c_str());
-  Check(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone,
-                              nullptr, 0.0, WICBitmapPaletteTypeCustom),
-        what.c_str());
-  UINT width = 0;
-  UINT height = 0;
-  Check(converter->GetSize(&width, &height), what.c_str());
-  if (width == 0 || height == 0 || width > 16384 || height > 16384) {
-    throw toolkit::ToolkitError("The picture " + name + " has an unusable size");
-  }
-  std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * 4);
-  Check(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(pixels.size()), pixels.data()),
-        what.c_str());
+std::future<std::vector<Pixels>> Win32Toolkit::StartDecoding(std::vector<PictureJob> jobs) {
+  // The bytes lie in the executable's image, which outlives the thread.
+  return std::async(std::launch::async, [jobs = std::move(jobs)] { return DecodePictures(jobs); });
+}
 
-  // Kept at the size the boxes show it, so painting only scales by a pixel or so.
-  int targetWidth = static_cast<int>(width);
-  int targetHeight = static_cast<int>(height);
-  if (sizePixels > 0 && sizePixels < targetWidth && sizePixels < targetHeight) {
-    targetWidth = sizePixels;
-    targetHeight = sizePixels;
-  }
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = targetWidth;
-  info.bmiHeader.biHeight = -targetHeight;  // top-down rows, as the imaging component gives them
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bitmap || !bits) throw toolkit::ToolkitError("No memory for the picture " + name);
-  auto picture = std::make_shared<const BitmapPicture>(bitmap, targetWidth, targetHeight);
-  Reduce(pixels.data(), static_cast<int>(width), static_cast<int>(height),
-         static_cast<std::uint8_t*>(bits), targetWidth, targetHeight);
-  GdiFlush();
-  return picture;
+UINT Win32Toolkit::HighestDpi() {
+  UINT highest = GetDpiForSystem();
+  EnumDisplayMonitors(
+      nullptr, nullptr,
+      [](HMONITOR monitor, HDC, LPRECT, LPARAM data) -> BOOL {
+        UINT x = 0;
+        UINT y = 0;
+        if (SUCCEEDED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &x, &y))) {
+          auto& best = *reinterpret_cast<UINT*>(data);
+          best = std::max(best, x);
+        }
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&highest));
+  return highest;
 }
 
 HWND NativeHandle(toolkit::Window& window) {

@@ -10,20 +10,21 @@
 #endif
 #include <windows.h>
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "toolkit/toolkit.h"
+#include "toolkit/win32/win32_pictures.h"
 
 namespace toolkit::win32 {
 
 class FormWindow;
-class ImagingFactory;
 
 class Win32Toolkit final : public toolkit::Toolkit {
  public:
-  // Registers the window classes and starts COM for the imaging component on this thread.
+  // Registers the window classes and starts COM on this thread.
   explicit Win32Toolkit(HINSTANCE instance);
   ~Win32Toolkit() override;
   Win32Toolkit(const Win32Toolkit&) = delete;
@@ -43,14 +44,20 @@ class Win32Toolkit final : public toolkit::Toolkit {
   HINSTANCE instance() const { return instance_; }
   void WindowCreated(FormWindow* window);
   void WindowDestroyed(FormWindow* window);
-  toolkit::PictureRef DecodePicture(const std::string& name, int sizePixels);
+  // A picture to decode, found among the program's resources; ToolkitError when it is not there.
+  // `side`: the largest box it must serve, in device pixels.
+  PictureJob PictureJobFor(const std::string& name, int side) const;
+  // Decodes on a thread of its own, beside the building of a window; get() gives the pixels, or
+  // throws the failure.
+  static std::future<std::vector<Pixels>> StartDecoding(std::vector<PictureJob> jobs);
+  // The highest density among the monitors (and the system's): the pictures are decoded for it.
+  static UINT HighestDpi();
 
  private:
   void Dispatch(MSG& message);
 
   HINSTANCE instance_;
   bool comStarted_ = false;
-  std::unique_ptr<ImagingFactory> imaging_;
   ATOM formClass_ = 0;
   ATOM pictureClass_ = 0;
   std::vector<FormWindow*> windows_;  // those whose on-screen window exists
