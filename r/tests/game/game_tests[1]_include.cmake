@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt-core/r/tests/game/game_tests[1]_tests.cmake")
-  include("/work/wt-core/r/tests/game/game_tests[1]_tests.cmake")
-else()
-  add_test(game_tests_NOT_BUILT game_tests_NOT_BUILT)
-endif()

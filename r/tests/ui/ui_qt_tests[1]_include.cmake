@@ -1,5 +1,0 @@
-if(EXISTS "/work/wt-core/r/tests/ui/ui_qt_tests[1]_tests.cmake")
-  include("/work/wt-core/r/tests/ui/ui_qt_tests[1]_tests.cmake")
-else()
-  add_test(ui_qt_tests_NOT_BUILT ui_qt_tests_NOT_BUILT)
-endif()
