@@ -77,6 +77,8 @@ struct ControlDef {
   // display in boxes of up to `pictureDisplayTwips` square. Empty: the box starts with none.
   std::string picture{};
   int pictureDisplayTwips = 0;
+  // False: screen readers do not see the control at all (a box that is never on the screen).
+  bool exposed = true;
 };
 
 // A straight solid line drawn on the window's surface; one of the group `name`, by index.
@@ -109,6 +111,11 @@ struct FormDef {
   std::vector<LineDef> lines{};
 };
 
+// Screen readers present a window with a fixed dialog border as a dialog, any other as a frame.
+inline bool ExposedAsDialog(const FormDef& form) {
+  return form.border == BorderStyle::FixedDialog;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Live objects.
 
@@ -127,6 +134,9 @@ class Control {
   // Picture boxes only; a null reference empties the box.
   virtual void SetPicture(PictureRef picture) = 0;
   virtual PictureRef Picture() const = 0;
+  // What a screen reader calls the control, where its caption does not say it (a picture box:
+  // what it shows). Nothing on the screen changes.
+  virtual void SetAccessibleName(const std::string& name) = 0;
 };
 
 // What a built window reports to the form that owns it.
@@ -148,6 +158,8 @@ class Window {
   virtual void SetCaption(const std::string& text) = 0;
   // Shows the window modeless and without an owner, or brings it to the front if it is shown.
   virtual void Show() = 0;
+  // Has a screen reader speak `text` at once, without moving the focus or changing the screen.
+  virtual void Announce(const std::string& text) = 0;
 };
 
 class Toolkit {

@@ -1,9 +1,12 @@
 #include "ui/frmSlots.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "game/turns.h"
+#include "ui/symbol_names.h"
 #include "ui/window_font.h"
 
 namespace ui {
@@ -66,7 +69,9 @@ ControlDef PictureBox(std::string name, std::string container, toolkit::TwipsRec
           .rect = rect,
           .stretch = true,
           .picture = std::move(picture),
-          .pictureDisplayTwips = holdsPicture ? kReelBoxTwips : 0};
+          .pictureDisplayTwips = holdsPicture ? kReelBoxTwips : 0,
+          // A holder is never on the screen, so a screen reader has nothing to tell of it.
+          .exposed = !holdsPicture};
 }
 
 toolkit::FormDef MakeDefinition() {
@@ -113,6 +118,11 @@ toolkit::FormDef MakeDefinition() {
 constexpr std::array<const char*, 4> kReelBoxes{"imgFirst", "imgSecond", "imgThird", "imgFourth"};
 constexpr std::array<const char*, 4> kHolders{"Image1", "Image2", "Image3", "Image4"};
 
+// A reel box as a screen reader names it: "Reel 1: cherries", or "Reel 1: empty".
+std::string ReelName(std::size_t reel, std::string_view shows) {
+  return "Reel " + std::to_string(reel + 1) + ": " + std::string(shows);
+}
+
 }  // namespace
 
 const toolkit::FormDef& frmSlots::WindowDefinition() {
@@ -136,6 +146,7 @@ void frmSlots::Form_Load() {
 
 void frmSlots::cmdPull_Click() {
   game::Pull(state_, random_, *this);
+  AnnounceTurn();
 }
 
 void frmSlots::cmdNewGame_Click() {
@@ -153,10 +164,12 @@ void frmSlots::cmdExit_Click() {
 
 void frmSlots::SetThisTurnCaption(const std::string& text) {
   control("lblThisTurn").SetCaption(text);
+  thisTurn_ = text;
 }
 
 void frmSlots::SetYourTokensCaption(const std::string& text) {
   control("lblYourTokens").SetCaption(text);
+  yourTokens_ = text;
 }
 
 void frmSlots::SetPullVisible(bool visible) {
@@ -165,16 +178,36 @@ void frmSlots::SetPullVisible(bool visible) {
 
 void frmSlots::SetNewGameVisible(bool visible) {
   control("cmdNewGame").SetVisible(visible);
+  newGameOffered_ = visible;
 }
 
 void frmSlots::ShowSymbol(std::int16_t reel, std::int16_t symbol) {
   if (reel < 1 || reel > 4 || symbol < 1 || symbol > 4) return;
   // The box shares the holder's picture object; nothing is decoded or copied here.
-  control(kReelBoxes[reel - 1]).SetPicture(control(kHolders[symbol - 1]).Picture());
+  toolkit::Control& box = control(kReelBoxes[reel - 1]);
+  box.SetPicture(control(kHolders[symbol - 1]).Picture());
+  box.SetAccessibleName(ReelName(static_cast<std::size_t>(reel - 1), SymbolName(symbol)));
 }
 
 void frmSlots::ClearReels() {
-  for (const char* box : kReelBoxes) control(box).SetPicture(nullptr);
+  for (std::size_t reel = 0; reel < kReelBoxes.size(); ++reel) {
+    toolkit::Control& box = control(kReelBoxes[reel]);
+    box.SetPicture(nullptr);
+    box.SetAccessibleName(ReelName(reel, "empty"));
+  }
+}
+
+void frmSlots::AnnounceTurn() {
+  window().Announce(TurnAnnouncement(thisTurn_, yourTokens_, newGameOffered_));
+}
+
+std::string TurnAnnouncement(const std::string& thisTurn, const std::string& yourTokens,
+                             bool gameOver) {
+  std::string text = thisTurn;
+  if (!text.empty()) text += ' ';
+  text += yourTokens;
+  if (gameOver) text += ". Game over: press New Game to play again";
+  return text;
 }
 
 }  // namespace ui

@@ -41,11 +41,22 @@ class frmSlots final : public toolkit::Form, private game::GameView {
   void SetNewGameVisible(bool visible) override;
   void ShowSymbol(std::int16_t reel, std::int16_t symbol) override;
   void ClearReels() override;
+  // Tells a screen reader the result of the pull that just ended.
+  void AnnounceTurn();
 
   game::RandomSource& random_;
   ProgramIdentity identity_;
   game::GameState state_;
   std::unique_ptr<frmAbout> about_;
+  // The two lines and the button that the game last set, for the announcement of a pull.
+  std::string thisTurn_;
+  std::string yourTokens_;
+  bool newGameOffered_ = false;
 };
+
+// What a screen reader says after a pull: the win line when there is one, the balance line,
+// and at the end of a game that New Game is offered.
+std::string TurnAnnouncement(const std::string& thisTurn, const std::string& yourTokens,
+                             bool gameOver);
 
 }  // namespace ui

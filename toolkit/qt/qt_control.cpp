@@ -54,4 +54,8 @@ toolkit::PictureRef QtControl::Picture() const {
   return static_cast<const PictureBoxWidget&>(Alive()).picture();
 }
 
+void QtControl::SetAccessibleName(const std::string& name) {
+  Alive().setAccessibleName(QString::fromStdString(name));
+}
+
 }  // namespace toolkit::qt

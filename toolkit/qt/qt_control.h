@@ -18,6 +18,7 @@ class QtControl final : public toolkit::Control {
   void SetVisible(bool visible) override;
   void SetPicture(toolkit::PictureRef picture) override;
   toolkit::PictureRef Picture() const override;
+  void SetAccessibleName(const std::string& name) override;
 
   toolkit::ControlKind kind() const { return kind_; }
   QWidget* widget() const { return widget_; }

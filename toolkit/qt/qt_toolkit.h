@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "toolkit/qt/qt_accessibility.h"
 #include "toolkit/qt/qt_pictures.h"
 #include "toolkit/qt/qt_style.h"
 #include "toolkit/toolkit.h"
@@ -55,6 +56,7 @@ class QtToolkit final : public toolkit::Toolkit {
   void WindowUnloaded(QtWindow& window);
 
  private:
+  AccessibleRoles accessibleRoles_;
   std::unique_ptr<ControlStyle> style_;
   std::set<QtWindow*> windows_;
   QEventLoop* loop_ = nullptr;

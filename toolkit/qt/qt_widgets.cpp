@@ -2,8 +2,8 @@
 
 #include <qdrawutil.h>
 #include <QFontMetricsF>
-#include <QPaintEvent>
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <cmath>

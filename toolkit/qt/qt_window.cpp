@@ -252,6 +252,8 @@ QtWindow::~QtWindow() {
 void QtWindow::Build(const toolkit::FormDef& definition, PictureDecodes& decodes) {
   surface_->setObjectName(QString::fromStdString(definition.name));
   windowFont_ = definition.font;
+  ExposeWindow(*surface_, definition);
+  announcer_ = new Announcer(*surface_);
   const QSize client(Px(definition.clientWidth), Px(definition.clientHeight));
   surface_->setFixedSize(client);
   if (definition.screenPosition) {
@@ -372,6 +374,7 @@ QWidget* QtWindow::CreateWidget(const toolkit::ControlDef& control, QWidget* par
       break;
   }
   widget->setObjectName(QString::fromStdString(control.name));
+  ExposeControl(*widget, control);
   widget->setStyle(&toolkit_.style());
   // Fonts and colours follow the screen and the theme (ApplyFonts, ApplyColors).
   styled_.push_back({widget, control.font, control.foreColor});
@@ -406,6 +409,10 @@ void QtWindow::Show() {
     surface_->raise();  // a new window opens on top; a shown one is brought there
   }
   surface_->activateWindow();
+}
+
+void QtWindow::Announce(const std::string& text) {
+  if (announcer_) announcer_->Announce(QString::fromStdString(text));
 }
 
 void QtWindow::Hide() {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/qt/qt_accessibility.h"
 #include "toolkit/qt/qt_control.h"
 #include "toolkit/toolkit.h"
 
@@ -77,6 +78,7 @@ class QtWindow final : public toolkit::Window {
   toolkit::Control& FindControl(std::string_view name) override;
   void SetCaption(const std::string& text) override;
   void Show() override;
+  void Announce(const std::string& text) override;
 
   // The top-level widget (objectName: the form's name), for the toolkit and the tests.
   QWidget* widget() const { return surface_; }
@@ -100,6 +102,7 @@ class QtWindow final : public toolkit::Window {
   QtToolkit& toolkit_;
   toolkit::WindowEvents& events_;
   QPointer<WindowSurface> surface_;
+  QPointer<Announcer> announcer_;
   std::map<std::string, std::unique_ptr<QtControl>, std::less<>> controls_;
   std::vector<QMetaObject::Connection> clicks_;
   bool shown_ = false;

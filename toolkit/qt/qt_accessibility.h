@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+#include <QWidget>
+
+#include "toolkit/toolkit.h"
+
+namespace toolkit::qt {
+
+// While it lives, screen readers see this backend's widgets through the roles given below
+// instead of Qt's defaults for plain widgets (an unnamed filler). Make it after the
+// QApplication and before any window.
+class AccessibleRoles final {
+ public:
+  AccessibleRoles();
+  ~AccessibleRoles();
+  AccessibleRoles(const AccessibleRoles&) = delete;
+  AccessibleRoles& operator=(const AccessibleRoles&) = delete;
+};
+
+// The role a window's top-level widget shows to screen readers: a frame or a dialog.
+void ExposeWindow(QWidget& surface, const toolkit::FormDef& definition);
+// The role of a control's widget, or none at all for one that is not exposed.
+void ExposeControl(QWidget& widget, const toolkit::ControlDef& definition);
+
+// A live status object of a window: each announcement becomes its name, and it shows anew, so
+// that AT-SPI raises object:state-changed:showing on a notification, which Orca speaks at
+// once wherever the focus is. It takes no room and draws nothing.
+class Announcer final : public QWidget {
+ public:
+  explicit Announcer(QWidget& window);
+  void Announce(const QString& text);
+};
+
+}  // namespace toolkit::qt
