@@ -134,8 +134,8 @@ class Control {
   // Picture boxes only; a null reference empties the box.
   virtual void SetPicture(PictureRef picture) = 0;
   virtual PictureRef Picture() const = 0;
-  // What a screen reader calls the control, where its caption does not say it (a picture box:
-  // what it shows). Nothing on the screen changes.
+  // Picture boxes only, which have no caption: what a screen reader calls the box (what it
+  // shows). Nothing on the screen changes.
   virtual void SetAccessibleName(const std::string& name) = 0;
 };
 

@@ -55,6 +55,8 @@ toolkit::PictureRef QtControl::Picture() const {
 }
 
 void QtControl::SetAccessibleName(const std::string& name) {
+  if (kind_ != toolkit::ControlKind::PictureBox)
+    throw toolkit::ToolkitError("Only a picture box is named apart from its caption");
   Alive().setAccessibleName(QString::fromStdString(name));
 }
 

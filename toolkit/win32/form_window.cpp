@@ -91,7 +91,18 @@ void ControlWindow::SetCaption(const std::string& text) {
 }
 
 std::string ControlWindow::Caption() const {
+  // A picture box has no caption; its window text is its accessible name.
+  if (definition_.kind == toolkit::ControlKind::PictureBox) return {};
   return WindowText(hwnd_);
+}
+
+void ControlWindow::SetAccessibleName(const std::string& name) {
+  if (definition_.kind != toolkit::ControlKind::PictureBox) {
+    throw toolkit::ToolkitError(definition_.name + " is named by its caption");
+  }
+  if (hwnd_ && !SetWindowTextW(hwnd_, Widen(name).c_str())) {
+    throw toolkit::ToolkitError("Naming " + definition_.name + " failed");
+  }
 }
 
 void ControlWindow::SetVisible(bool visible) {
@@ -222,6 +233,7 @@ FormWindow::FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition
     }
 
     ApplyDpi(GetDpiForWindow(hwnd_), Placement::Initial, nullptr);
+    status_ = std::make_unique<LiveStatus>(hwnd_, toolkit_.instance());
 
     if (decodes.valid()) {
       std::vector<Pixels> decoded = decodes.get();
@@ -272,6 +284,10 @@ void FormWindow::SetCaption(const std::string& text) {
   if (hwnd_ && !SetWindowTextW(hwnd_, Widen(text).c_str())) {
     throw toolkit::ToolkitError("Setting the caption of " + definition_.name + " failed");
   }
+}
+
+void FormWindow::Announce(const std::string& text) {
+  if (status_) status_->Announce(Widen(text));
 }
 
 void FormWindow::Show() {
@@ -560,6 +576,14 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
       ApplyDpi(HIWORD(wParam), Placement::Suggested, reinterpret_cast<const RECT*>(lParam));
       return 0;
+    case WM_GETOBJECT: {
+      AccessibleClient client{.role = FormRole(definition_)};
+      for (const auto& control : controls_) {
+        if (!control->definition().exposed) client.hiddenChildren.push_back(control->hwnd());
+      }
+      if (const LRESULT object = AnswerGetObject(hwnd_, wParam, lParam, client)) return object;
+      return DefWindowProcW(hwnd_, message, wParam, lParam);
+    }
     case WM_CLOSE:
       // The form unloads the window, which destroys this object: touch nothing after.
       events_.CloseRequested();

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/win32/win32_accessibility.h"
 #include "toolkit/win32/win32_toolkit.h"
 
 namespace toolkit::win32 {
@@ -32,6 +33,9 @@ class ControlWindow final : public toolkit::Control {
   void SetVisible(bool visible) override;
   void SetPicture(toolkit::PictureRef picture) override;
   toolkit::PictureRef Picture() const override;
+  // A picture box's name is its window text, which it never draws: the system's accessible
+  // objects for the box take it from there.
+  void SetAccessibleName(const std::string& name) override;
 
   HWND hwnd() const { return hwnd_; }
   int id() const { return id_; }
@@ -66,6 +70,7 @@ class FormWindow final : public toolkit::Window {
   toolkit::Control& FindControl(std::string_view name) override;
   void SetCaption(const std::string& text) override;
   void Show() override;
+  void Announce(const std::string& text) override;
 
   HWND hwnd() const { return hwnd_; }
   // Takes the on-screen window and its controls down now; the object stays until its form
@@ -111,6 +116,7 @@ class FormWindow final : public toolkit::Window {
   };
   std::vector<CachedFont> fonts_;
   HWND savedFocus_ = nullptr;
+  std::unique_ptr<LiveStatus> status_;
 };
 
 }  // namespace toolkit::win32

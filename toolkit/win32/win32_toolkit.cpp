@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "toolkit/win32/form_window.h"
+#include "toolkit/win32/win32_accessibility.h"
 
 namespace toolkit::win32 {
 namespace {
@@ -62,6 +63,16 @@ LRESULT CALLBACK PictureProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
     }
     case WM_NCHITTEST:
       return HTTRANSPARENT;  // clicks go to what lies behind, as nothing handles them here
+    case WM_GETOBJECT:
+      if (box) {
+        const toolkit::ControlDef& definition = box->definition();
+        if (const LRESULT object =
+                AnswerGetObject(hwnd, wParam, lParam,
+                                {.role = ControlRole(definition), .hidden = !definition.exposed})) {
+          return object;
+        }
+      }
+      break;
     default:
       break;
   }
