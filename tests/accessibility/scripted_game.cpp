@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "game/random_source.h"
+#include "tests/support/scripted_random_source.h"
 #include "tests/support/scripted_symbols.h"
 #include "toolkit/qt/qt_toolkit.h"
 #include "ui/frmSlots.h"
@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kLosingPulls = 10000;
 
-bool AppendPull(game::ScriptedRandomSource& random, std::string_view pull) {
+bool AppendPull(game::testing::ScriptedRandomSource& random, std::string_view pull) {
   if (pull.size() != 4) return false;
   for (const char reel : pull) {
     if (reel < '1' || reel > '4') return false;
@@ -30,7 +30,7 @@ bool AppendPull(game::ScriptedRandomSource& random, std::string_view pull) {
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Zarnel Slots"));
-  game::ScriptedRandomSource random;
+  game::testing::ScriptedRandomSource random;
   for (int i = 1; i < argc; ++i) {
     if (!AppendPull(random, argv[i])) {
       std::fprintf(stderr, "usage: %s [PULL...], each PULL four digits 1-4\n", argv[0]);

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/random_source.h"
+#include "tests/support/scripted_random_source.h"
 #include "tests/support/scripted_symbols.h"
 #include "toolkit/win32/win32_toolkit.h"
 #include "ui/frmSlots.h"
@@ -178,7 +178,7 @@ class ScreenReader : public ::testing::Test {
   }
 
   toolkit::win32::Win32Toolkit toolkit_{GetModuleHandleW(nullptr)};
-  game::ScriptedRandomSource random_;
+  game::testing::ScriptedRandomSource random_;
   std::unique_ptr<ui::frmSlots> main_;
   std::vector<std::string> announced_;
   HWINEVENTHOOK hook_ = nullptr;
