@@ -20,7 +20,8 @@ LANG_NEUTRAL, LANG_EN_US = 0, 1033
 # (libstdc++-6, libgcc_s_seh-1, libwinpthread-1) are not among them.
 SYSTEM_DLLS = {
     "advapi32.dll", "comctl32.dll", "gdi32.dll", "kernel32.dll", "msvcrt.dll", "ole32.dll",
-    "oleaut32.dll", "shcore.dll", "shell32.dll", "shlwapi.dll", "user32.dll", "windowscodecs.dll",
+    "oleacc.dll", "oleaut32.dll", "shcore.dll", "shell32.dll", "shlwapi.dll", "user32.dll",
+    "windowscodecs.dll",
 }
 
 
