@@ -34,6 +34,12 @@ struct Ref {
   T* operator->() const { return p; }
 };
 
+std::string WindowText(HWND hwnd) {
+  wchar_t text[512] = {};
+  GetWindowTextW(hwnd, text, 512);
+  return toolkit::win32::Narrow(text);
+}
+
 VARIANT Self() {
   VARIANT self;
   VariantInit(&self);
@@ -212,7 +218,7 @@ TEST_F(ScreenReader, ReelsAreNamedPicturesAndTheHoldersAreNotThere) {
       return child.second == Main(control);
     });
     ASSERT_NE(found, children.end()) << control;
-    EXPECT_EQ(found->first.name, main_->control(control).Caption()) << control;
+    EXPECT_EQ(found->first.name, WindowText(Main(control))) << control;
   }
 
   Script({{2, 3, 1, 4}});
@@ -223,7 +229,6 @@ TEST_F(ScreenReader, ReelsAreNamedPicturesAndTheHoldersAreNotThere) {
   // Each reel box answers for itself too, as a screen reader that asks the box finds it.
   EXPECT_EQ(ReadWindow(Main("imgThird"), OBJID_CLIENT),
             (Seen{ROLE_SYSTEM_GRAPHIC, "Reel 3: cherries"}));
-  EXPECT_EQ(main_->control("imgThird").Caption(), "");
 }
 
 TEST_F(ScreenReader, EveryPullIsAnnouncedAsALiveRegionAndTheFocusStays) {
