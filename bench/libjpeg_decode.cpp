@@ -36,7 +36,20 @@ DecodedImage DecodeWithLibjpeg(std::span<const unsigned char> jpeg, int scaleNum
   info.scale_num = static_cast<unsigned int>(scaleNum);
   info.scale_denom = 8;
   info.out_color_space = JCS_EXT_BGRA;
+  info.do_block_smoothing = FALSE;
+  // The least work for these pixels: at the eighth scale only the DC coefficients are drawn, so
+  // the scans stop being read once they are complete (buffered-image mode).
+  info.buffered_image = TRUE;
   jpeg_start_decompress(&info);
+  for (;;) {
+    const int status = jpeg_consume_input(&info);
+    if (status == JPEG_REACHED_EOI) break;
+    if (status != JPEG_SCAN_COMPLETED || scaleNum != 1 || !info.progressive_mode) continue;
+    bool dcComplete = true;
+    for (int c = 0; c < info.num_components; ++c) dcComplete &= info.coef_bits[c][0] == 0;
+    if (dcComplete) break;
+  }
+  jpeg_start_output(&info, info.input_scan_number);
 
   DecodedImage image;
   image.width = static_cast<int>(info.output_width);
@@ -47,7 +60,6 @@ DecodedImage DecodeWithLibjpeg(std::span<const unsigned char> jpeg, int scaleNum
     JSAMPROW row = image.bgra.data() + stride * info.output_scanline;
     jpeg_read_scanlines(&info, &row, 1);
   }
-  jpeg_finish_decompress(&info);
   jpeg_destroy_decompress(&info);
   return image;
 }

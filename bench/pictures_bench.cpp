@@ -1,7 +1,6 @@
 // The four symbol pictures decoded as the program decodes them when its main window is built,
-// beside libjpeg-turbo's own decode of the same embedded bytes, every scan of them, at the same
-// DCT scale: the floor. At the eighth scale the program reads only the scans that the scale
-// draws from, so it may come in below that floor.
+// beside the least work that libjpeg-turbo needs to make the same pixels of the same embedded
+// bytes at the same DCT scale: the floor (at the eighth scale, the DC scans alone).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -77,8 +76,8 @@ void BM_DecodeLibjpegTurbo(benchmark::State& state) {
     }
   }
   const bench::DecodedImage sample = bench::DecodeWithLibjpeg(pictures[0], scale);
-  state.SetLabel(std::to_string(scale) + "/8 scale all scans, " + std::to_string(sample.width) +
-                 "x" + std::to_string(sample.height));
+  state.SetLabel(std::to_string(scale) + (scale == 1 ? "/8 scale DC scans, " : "/8 scale, ") +
+                 std::to_string(sample.width) + "x" + std::to_string(sample.height));
 }
 BENCHMARK(BM_DecodeLibjpegTurbo)->Unit(benchmark::kMillisecond);
 

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <future>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <utility>
 
 #include "toolkit/contrast.h"
@@ -95,6 +98,11 @@ class PictureDecodes {
       pictures[done.index] =
           toolkit_.MakePicture(std::move(done.image), done.sizes, std::move(done.shown));
     }
+#ifdef __GLIBC__
+    // The decoder's scratch buffers (megabytes of coefficients) were freed on the decoding
+    // thread, into an allocator arena that keeps freed memory for reuse; nothing will reuse it.
+    malloc_trim(0);
+#endif
     return pictures;
   }
 
