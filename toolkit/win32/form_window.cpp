@@ -534,6 +534,11 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       if (target) SetFocus(target);
       return 0;
     }
+    case WM_SYSCOMMAND:
+      // Minimising takes the focus away before the window hears that it is inactive: keep
+      // the button that had it, for when the window is restored.
+      if ((wParam & 0xFFF0) == SC_MINIMIZE && ControlByHwnd(GetFocus())) savedFocus_ = GetFocus();
+      return DefWindowProcW(hwnd_, message, wParam, lParam);
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
         HWND focus = GetFocus();
