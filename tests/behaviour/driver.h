@@ -91,6 +91,9 @@ class Driver {
   virtual PixelRect ClientArea(toolkit::Form& form) = 0;
   // Identifies the picture that a box draws (equal for one picture object); 0 when none.
   virtual std::uint64_t PictureShown(toolkit::Form& form, std::string_view control) = 0;
+  // How many windows and controls of the program exist, on the screen or not: a number that
+  // grows where nothing new is open shows a leak.
+  virtual int LiveWindows() = 0;
   // The titles of the program's top-level windows that are on the screen, sorted.
   virtual std::vector<std::string> WindowsShown() = 0;
   // The control's pixels as the window has painted them.

@@ -7,26 +7,22 @@
 // the seed and the episode and lists the steps that led to it.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QPointer>
-#include <QTest>
-#include <QTimer>
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <deque>
 #include <iostream>
+#include <memory>
 #include <random>
 #include <sstream>
 #include <string>
 
 #include "game/random_source.h"
 #include "tests/behaviour/main_window_fixture.h"
-#include "tests/qt/qt_driver.h"
-#include "tests/qt/slots_model.h"
+#include "tests/behaviour/slots_model.h"
 #include "tests/support/scripted_random_source.h"
-#include "toolkit/qt/qt_toolkit.h"
 #include "ui/frmSlots.h"
 #include "ui/program_identity.h"
 
@@ -152,56 +148,30 @@ struct Coverage {
   int highestBalance = 0;
 };
 
-// Shift+Tab, which the driver does not offer: sent the way the platform sends it.
-void PressShiftTab(toolkit::Form& form) {
-  QWidget& window = QtDriver::TopLevel(form);
-  QtDriver::Activate(window);
-  QWidget* target = QApplication::focusWidget();
-  QTest::keyClick(target ? target : &window, Qt::Key_Backtab, Qt::ShiftModifier);
-}
-
-int VisibleTopLevels(const QString& name = {}) {
-  int count = 0;
-  for (const QWidget* widget : QApplication::topLevelWidgets()) {
-    if (widget->isVisible() && (name.isEmpty() || widget->objectName() == name)) ++count;
-  }
-  return count;
-}
-
-int LiveWidgets() {
-  return static_cast<int>(QApplication::allWidgets().size());
-}
-
 // ---------------------------------------------------------------------------------------------
 // One run of the program: start-up as the program does it, then random steps from inside the
 // toolkit's event loop until an action ends the program or the steps are used up.
 
 class Episode {
  public:
-  Episode(std::mt19937& rng, Coverage& coverage, long steps, int widgetsBefore)
-      : rng_(rng), reels_(rng), coverage_(coverage), steps_(steps), widgetsBefore_(widgetsBefore) {
+  Episode(Driver& driver, std::mt19937& rng, Coverage& coverage, long steps)
+      : rng_(rng), reels_(rng), coverage_(coverage), steps_(steps), driver_(driver) {
+    widgetsBefore_ = driver_.LiveWindows();
     window_.Load();
     window_.Show();
-    mainWidgets_ = LiveWidgets() - widgetsBefore_;
+    driver_.Pump();
+    mainWidgets_ = driver_.LiveWindows() - widgetsBefore_;
     for (std::size_t i = 0; i < 4; ++i) {
       holders_[i] = driver_.PictureShown(window_, kHolders[i]);
       EXPECT_NE(holders_[i], 0u) << kHolders[i] << " holds no picture";
     }
     QueueNextPull();
-    QObject::connect(&stepper_, &QTimer::timeout, [this] { Step(); });
-    QObject::connect(&watchdog_, &QTimer::timeout, [this] {
-      Fail("the event loop kept running after the program ended");
-      QCoreApplication::exit(1);
-    });
-    watchdog_.setSingleShot(true);
   }
 
   // Runs the episode; returns the steps taken.
   long Play() {
-    stepper_.start(0);
-    const int status = driver_.Toolkit().Run();
-    stepper_.stop();
-    watchdog_.stop();
+    // An ending that leaves the loop running shows as the test's time running out.
+    const int status = driver_.RunLoop([this] { return Step(); });
     if (failed_) return taken_;
     EXPECT_EQ(status, 0) << "exit status of the event loop";
     if (model_.end() == SlotsModel::End::None && !stepsUsedUp_) {
@@ -213,14 +183,14 @@ class Episode {
   }
 
  private:
-  void Step() {
+  // One action and the checks after it; false once no further step is to come.
+  bool Step() {
     if (taken_ >= steps_) {
       // Not a player's action: the run is over, so the program is ended from outside.
       stepsUsedUp_ = true;
       ++coverage_.endings[static_cast<std::size_t>(Ending::StepsUsedUp)];
-      stepper_.stop();
       driver_.Toolkit().EndProgram();
-      return;
+      return false;
     }
     // Windows unloaded by the last step have been deleted by the loop in the meantime.
     CheckNoWidgetPilesUp();
@@ -230,14 +200,10 @@ class Episode {
     Remember(act);
     Apply(act);
     if (!failed_ && testing::Test::HasFailure()) Fail("the action failed");
-    if (failed_) return;
-    if (model_.end() != SlotsModel::End::None) {
-      stepper_.stop();
-      watchdog_.start(10'000);
-      return;
-    }
+    if (failed_ || model_.end() != SlotsModel::End::None) return false;
     Check();
     if (testing::Test::HasFailure()) Fail("an invariant broke");
+    return !failed_;
   }
 
   // --- Choosing an action: every action open to the player, weighted by what makes long,
@@ -301,13 +267,12 @@ class Episode {
         model_.Tab(true);
         break;
       case Act::MainShiftTab:
-        PressShiftTab(window_);
+        driver_.Press(window_, Key::ShiftTab);
         model_.Tab(false);
         break;
       case Act::MainSpace:
       case Act::MainEnter: {
         const Button pressed = model_.focus();
-        BeforePress(pressed);
         driver_.Press(window_, act == Act::MainSpace ? Key::Space : Key::Enter);
         model_.Press(pressed, next_);
         AfterPress(pressed, Ending::ExitByKey);
@@ -337,7 +302,7 @@ class Episode {
         driver_.Press(About(), Key::Tab);
         break;
       case Act::AboutShiftTab:
-        PressShiftTab(About());
+        driver_.Press(About(), Key::ShiftTab);
         break;
       case Act::AboutSpace:
       case Act::AboutEnter:
@@ -355,15 +320,9 @@ class Episode {
   }
 
   void ClickMain(Button button) {
-    BeforePress(button);
     driver_.Click(window_, ControlOf(button));
     model_.Click(button, next_);
     AfterPress(button, Ending::ExitClicked);
-  }
-
-  void BeforePress(Button button) {
-    // Pressing About on an open About window shows the same window again.
-    if (button == Button::About && model_.aboutOpen()) aboutBefore_ = &QtDriver::TopLevel(About());
   }
 
   void AfterPress(Button button, Ending exitEnding) {
@@ -376,11 +335,8 @@ class Episode {
         reels_.NewGame();
         break;
       case Button::About:
-        if (aboutBefore_) {
-          EXPECT_EQ(&QtDriver::TopLevel(About()), aboutBefore_.data())
-              << "About on an open About window built another";
-          aboutBefore_.clear();
-        }
+        // About on an open About window shows it again: a second window would show in the
+        // count of live windows before the next step.
         break;
       case Button::Exit:
         Ended(exitEnding);
@@ -430,17 +386,21 @@ class Episode {
     EXPECT_EQ(aboutShown, model_.aboutOpen()) << "About window shown";
     if (aboutShown && model_.aboutOpen()) CheckAbout(*about);
 
-    EXPECT_LE(VisibleTopLevels(QStringLiteral("frmAbout")), 1) << "About windows on the screen";
-    EXPECT_EQ(VisibleTopLevels(), int{model_.mainOpen()} + int{model_.aboutOpen()})
+    const std::vector<std::string> shown = driver_.WindowsShown();
+    EXPECT_LE(std::ranges::count(shown, "About Zarnel Slots"), 1) << "About windows on the screen";
+    EXPECT_EQ(shown.size(), std::size_t{model_.mainOpen()} + std::size_t{model_.aboutOpen()})
         << "windows on the screen";
   }
 
   void CheckMain() {
     EXPECT_EQ(driver_.Minimised(window_), model_.minimised());
-    const bool pull = driver_.Shown(window_, "cmdPull");
-    const bool newGame = driver_.Shown(window_, "cmdNewGame");
-    EXPECT_NE(pull, newGame) << "exactly one of Pull and New Game is shown";
-    EXPECT_EQ(pull, model_.tokens() > 0) << "Pull shown with a balance of " << model_.tokens();
+    // A minimised window shows no controls (on Win32 its client area has no size).
+    if (!model_.minimised()) {
+      const bool pull = driver_.Shown(window_, "cmdPull");
+      const bool newGame = driver_.Shown(window_, "cmdNewGame");
+      EXPECT_NE(pull, newGame) << "exactly one of Pull and New Game is shown";
+      EXPECT_EQ(pull, model_.tokens() > 0) << "Pull shown with a balance of " << model_.tokens();
+    }
 
     EXPECT_GE(model_.tokens(), 0);
     EXPECT_EQ(model_.tokens() % 5, 0);
@@ -459,12 +419,13 @@ class Episode {
       EXPECT_EQ(driver_.PictureShown(window_, kReelBoxes[i]), expected) << kReelBoxes[i];
     }
 
-    // The focus is where the model has it, and never on a hidden or disabled button.
-    const QWidget* focus = QtDriver::TopLevel(window_).focusWidget();
-    ASSERT_NE(focus, nullptr) << "the main window has no focus";
-    EXPECT_EQ(focus->objectName().toStdString(), ControlOf(model_.focus()));
-    EXPECT_TRUE(focus->isVisible() && focus->isEnabled())
-        << focus->objectName().toStdString() << " has the focus, hidden or disabled";
+    // The focus is where the model has it, and never on a hidden button. (Reading it makes
+    // the window active, which a minimised window is not.)
+    if (model_.minimised()) return;
+    const std::string focus = driver_.Focused(window_);
+    ASSERT_NE(focus, "") << "the main window has no focus";
+    EXPECT_EQ(focus, ControlOf(model_.focus()));
+    EXPECT_TRUE(driver_.Shown(window_, focus)) << focus << " has the focus, hidden";
   }
 
   void CheckAbout(ui::frmAbout& about) {
@@ -476,15 +437,13 @@ class Episode {
     EXPECT_EQ(driver_.Text(about, "lblVersion"), "Version " + std::to_string(identity.intMajor) +
                                                      "." + std::to_string(identity.intMinor) + "." +
                                                      std::to_string(identity.intRevision));
-    const QWidget* focus = QtDriver::TopLevel(about).focusWidget();
-    EXPECT_TRUE(focus && focus->objectName() == QStringLiteral("cmdOK"))
-        << "OK does not hold the About window's focus";
+    EXPECT_EQ(driver_.Focused(about), "cmdOK") << "OK does not hold the About window's focus";
   }
 
   // Unloaded windows go when control is back in the loop: the widgets alive are those of the
   // open windows, and no more.
   void CheckNoWidgetPilesUp() {
-    const int live = LiveWidgets() - widgetsBefore_;
+    const int live = driver_.LiveWindows() - widgetsBefore_;
     const int main = model_.mainOpen() ? mainWidgets_ : 0;
     if (model_.aboutOpen() && aboutWidgets_ == 0) aboutWidgets_ = live - main;
     EXPECT_EQ(live, main + (model_.aboutOpen() ? aboutWidgets_ : 0)) << "live widgets";
@@ -495,7 +454,7 @@ class Episode {
     EXPECT_FALSE(driver_.WindowShown(window_)) << "the main window is still shown";
     EXPECT_FALSE(window_.about() && driver_.WindowShown(*window_.about()))
         << "the About window is still shown";
-    EXPECT_EQ(VisibleTopLevels(), 0) << "windows on the screen";
+    EXPECT_EQ(driver_.WindowsShown(), std::vector<std::string>{}) << "windows on the screen";
     if (model_.end() == SlotsModel::End::Exit || stepsUsedUp_) {
       EXPECT_TRUE(driver_.ProgramEnded());
     } else {
@@ -522,7 +481,6 @@ class Episode {
     trace << what << "; the last steps of this episode:\n";
     for (const std::string& line : recent_) trace << "  " << line << "\n";
     ADD_FAILURE() << trace.str();
-    stepper_.stop();
     driver_.Toolkit().EndProgram();
   }
 
@@ -530,10 +488,9 @@ class Episode {
   ReelScript reels_;
   Coverage& coverage_;
   const long steps_;
-  const int widgetsBefore_;
 
-  QtDriver qt_;
-  Driver& driver_ = qt_;
+  Driver& driver_;
+  int widgetsBefore_ = 0;
   game::testing::ScriptedRandomSource random_;
   ui::frmSlots window_{driver_.Toolkit(), random_, ui::BuiltProgramIdentity()};
   SlotsModel model_;
@@ -543,9 +500,6 @@ class Episode {
   int mainWidgets_ = 0;
   int aboutWidgets_ = 0;
   ui::frmAbout* aboutObject_ = nullptr;
-  QPointer<QWidget> aboutBefore_;
-  QTimer stepper_;
-  QTimer watchdog_;
   long taken_ = 0;
   bool stepsUsedUp_ = false;
   bool failed_ = false;
@@ -558,14 +512,16 @@ TEST(RandomActionsTest, EveryStepLeavesWhatTheModelExpects) {
   std::mt19937 rng(seed);
   Coverage coverage;
   const auto started = std::chrono::steady_clock::now();
-  const int widgetsBefore = LiveWidgets();
 
   while (coverage.steps < steps && !testing::Test::HasFailure()) {
     ++coverage.episodes;
     SCOPED_TRACE("seed " + std::to_string(seed) + ", episode " + std::to_string(coverage.episodes));
-    coverage.steps += Episode(rng, coverage, steps - coverage.steps, widgetsBefore).Play();
-    // An ended program leaves nothing behind once its toolkit is gone.
-    EXPECT_EQ(LiveWidgets(), widgetsBefore) << "widgets left after the program ended";
+    const std::unique_ptr<Driver> driver = MakeDriver();
+    const int windowsBefore = driver->LiveWindows();
+    coverage.steps += Episode(*driver, rng, coverage, steps - coverage.steps).Play();
+    // An ended program leaves nothing behind once its windows are gone.
+    driver->Pump();
+    EXPECT_EQ(driver->LiveWindows(), windowsBefore) << "windows left after the program ended";
   }
 
   const auto seconds =

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -35,7 +36,7 @@ using Reels = std::array<int, 4>;  // symbols 1 to 4 of reels 1 to 4
 
 // Four equal symbols pay 20, exactly three 10, anything else nothing.
 inline int PayoutOf(const Reels& reels) {
-  long most = 0;
+  std::ptrdiff_t most = 0;
   for (const int symbol : reels) most = std::max(most, std::ranges::count(reels, symbol));
   return most == 4 ? 20 : most == 3 ? 10 : 0;
 }

@@ -60,6 +60,8 @@ void QtDriver::Activate(QWidget& window) {
 
 void QtDriver::Pump() {
   QCoreApplication::processEvents();
+  // Unloaded windows' widgets go as they would on the loop's next turn.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void QtDriver::OnEachTurn(std::function<bool()> step) {
@@ -162,6 +164,10 @@ std::uint64_t QtDriver::PictureShown(toolkit::Form& form, std::string_view contr
   if (!box) throw std::logic_error(std::string(control) + " is not a picture box");
   const toolkit::qt::QtPicture* picture = box->shownPicture();
   return picture ? static_cast<std::uint64_t>(picture->pixmap().cacheKey()) : 0;
+}
+
+int QtDriver::LiveWindows() {
+  return static_cast<int>(QApplication::allWidgets().size());
 }
 
 std::vector<std::string> QtDriver::WindowsShown() {

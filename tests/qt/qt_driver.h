@@ -28,6 +28,7 @@ class QtDriver final : public Driver {
   PixelRect Geometry(toolkit::Form& form, std::string_view control) override;
   PixelRect ClientArea(toolkit::Form& form) override;
   std::uint64_t PictureShown(toolkit::Form& form, std::string_view control) override;
+  int LiveWindows() override;
   std::vector<std::string> WindowsShown() override;
   Image Grab(toolkit::Form& form, std::string_view control) override;
   Image Grab(toolkit::Form& form) override;

@@ -229,6 +229,30 @@ std::uint64_t Win32Driver::PictureShown(toolkit::Form& form, std::string_view co
   return reinterpret_cast<std::uintptr_t>(form.control(control).Picture().get());
 }
 
+int Win32Driver::LiveWindows() {
+  int count = 0;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM counter) -> BOOL {
+        // Only the program's windows: the system makes windows of its own on the thread too.
+        wchar_t name[64] = {};
+        GetClassNameW(hwnd, name, 64);
+        if (std::wstring(name) != L"ZarnelSlotsForm") return TRUE;
+        ++*reinterpret_cast<int*>(counter);
+        // Every descendant too: the controls live in their window's tree.
+        EnumChildWindows(
+            hwnd,
+            [](HWND, LPARAM inner) -> BOOL {
+              ++*reinterpret_cast<int*>(inner);
+              return TRUE;
+            },
+            counter);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
 std::vector<std::string> Win32Driver::WindowsShown() {
   std::vector<std::string> titles;
   EnumThreadWindows(
@@ -278,13 +302,14 @@ Image Win32Driver::Grab(toolkit::Form& form) {
   return image;
 }
 
+// The frame's minimise button and the task-bar button send these commands.
 void Win32Driver::Minimise(toolkit::Form& form) {
-  ShowWindow(Handle(form), SW_MINIMIZE);
+  PostMessageW(Handle(form), WM_SYSCOMMAND, SC_MINIMIZE, 0);
   Pump();
 }
 
 void Win32Driver::Restore(toolkit::Form& form) {
-  ShowWindow(Handle(form), SW_RESTORE);
+  PostMessageW(Handle(form), WM_SYSCOMMAND, SC_RESTORE, 0);
   Pump();
 }
 

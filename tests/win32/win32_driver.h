@@ -31,6 +31,7 @@ class Win32Driver final : public Driver {
   PixelRect Geometry(toolkit::Form& form, std::string_view control) override;
   PixelRect ClientArea(toolkit::Form& form) override;
   std::uint64_t PictureShown(toolkit::Form& form, std::string_view control) override;
+  int LiveWindows() override;
   std::vector<std::string> WindowsShown() override;
   Image Grab(toolkit::Form& form, std::string_view control) override;
   Image Grab(toolkit::Form& form) override;
