@@ -419,9 +419,9 @@ class Episode {
       EXPECT_EQ(driver_.PictureShown(window_, kReelBoxes[i]), expected) << kReelBoxes[i];
     }
 
-    // The focus is where the model has it, and never on a hidden button. (Reading it makes
-    // the window active, which a minimised window is not.)
-    if (model_.minimised()) return;
+    // The focus is where the model has it, and never on a hidden button: read in the active
+    // window only, as making the other one active would be a step the player did not take.
+    if (model_.minimised() || driver_.ActiveWindowTitle() != "Zarnel Slots v2") return;
     const std::string focus = driver_.Focused(window_);
     ASSERT_NE(focus, "") << "the main window has no focus";
     EXPECT_EQ(focus, ControlOf(model_.focus()));
@@ -437,7 +437,9 @@ class Episode {
     EXPECT_EQ(driver_.Text(about, "lblVersion"), "Version " + std::to_string(identity.intMajor) +
                                                      "." + std::to_string(identity.intMinor) + "." +
                                                      std::to_string(identity.intRevision));
-    EXPECT_EQ(driver_.Focused(about), "cmdOK") << "OK does not hold the About window's focus";
+    if (driver_.ActiveWindowTitle() == "About " + identity.strTitle) {
+      EXPECT_EQ(driver_.Focused(about), "cmdOK") << "OK does not hold the About window's focus";
+    }
   }
 
   // Unloaded windows go when control is back in the loop: the widgets alive are those of the
