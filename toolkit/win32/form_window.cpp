@@ -382,10 +382,13 @@ HFONT FormWindow::Font(const toolkit::FontDef& font) {
   const int pixels = std::max(1, hundredths * static_cast<int>(dpi_) / 7200);
   // A bitmap face only at the size of its strike; elsewhere its scalable stand-in.
   const std::string face = toolkit::DrawnFace(font.face, toolkit::EmPixels(font.points, dpi_));
+  // The stand-in is smoothed, as the Qt build draws it and Windows' own ClearType would;
+  // faces drawn as named keep the system's choice.
+  const BYTE quality = face == font.face ? DEFAULT_QUALITY : ANTIALIASED_QUALITY;
   HFONT handle =
       CreateFontW(-pixels, 0, 0, 0, font.weight, FALSE, FALSE, FALSE,
-                  static_cast<BYTE>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                  DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, Widen(face).c_str());
+                  static_cast<BYTE>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality,
+                  DEFAULT_PITCH | FF_DONTCARE, Widen(face).c_str());
   if (!handle) throw toolkit::ToolkitError("Creating the font " + face + " failed");
   fonts_.push_back({font, FontHandle(handle)});
   return handle;
