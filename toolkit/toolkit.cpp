@@ -1,6 +1,9 @@
 #include "toolkit/toolkit.h"
 
 #include <exception>
+#include <vector>
+
+#include "toolkit/definition_check.h"
 
 namespace toolkit {
 
@@ -12,6 +15,9 @@ Form::~Form() = default;
 
 void Form::Load() {
   if (window_) return;
+  std::vector<std::string> clickControls;
+  for (const auto& [name, handler] : clickHandlers_) clickControls.push_back(name);
+  CheckDefinition(Definition(), clickControls);
   window_ = toolkit_.BuildWindow(Definition(), *this);
   Form_Load();
 }
@@ -41,6 +47,7 @@ void Form::OnClick(const std::string& control, std::function<void()> handler) {
 void Form::Clicked(const std::string& control) {
   const auto handler = clickHandlers_.find(control);
   if (handler == clickHandlers_.end()) return;
+  if (window_) window_->HandlerStarts();
   // No handler of the program catches errors: whatever escapes one ends the program, reported.
   try {
     handler->second();
@@ -49,6 +56,8 @@ void Form::Clicked(const std::string& control) {
   } catch (...) {
     toolkit_.ReportUnhandledError("An unknown error occurred");
   }
+  // The handler may have unloaded the window.
+  if (window_) window_->HandlerReturned();
 }
 
 void Form::CloseRequested() {

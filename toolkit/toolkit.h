@@ -79,6 +79,9 @@ struct ControlDef {
   int pictureDisplayTwips = 0;
   // False: screen readers do not see the control at all (a box that is never on the screen).
   bool exposed = true;
+  // Labels: the caption stays on one line, fitted to the label's width by the backend, instead
+  // of wrapping (columns lined up with spaces, whose amounts must not wrap out of sight).
+  bool singleLine = false;
 };
 
 // A straight solid line drawn on the window's surface; one of the group `name`, by index.
@@ -160,6 +163,11 @@ class Window {
   virtual void Show() = 0;
   // Has a screen reader speak `text` at once, without moving the focus or changing the screen.
   virtual void Announce(const std::string& text) = 0;
+  // The form runs one of its handlers between these two calls. A button that the handler hides
+  // under the focus hands it on at once; where it goes to stay is settled when the handler has
+  // returned, so that a button shown in its place takes it (FocusOrder::AfterHiding).
+  virtual void HandlerStarts() = 0;
+  virtual void HandlerReturned() = 0;
 };
 
 class Toolkit {
@@ -187,7 +195,8 @@ class Form : private WindowEvents {
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 
-  // Builds the window from its definition and runs Form_Load; nothing happens if it is loaded.
+  // Checks the definition, builds the window from it and runs Form_Load; nothing happens if it
+  // is loaded. A wrongly defined window is a ToolkitError, before anything is built.
   void Load();
   // Modeless and without an owner: loads first if needed, then shows; returns at once.
   void Show();
@@ -201,7 +210,8 @@ class Form : private WindowEvents {
  protected:
   virtual const FormDef& Definition() const = 0;
   virtual void Form_Load() {}
-  // Binds a push button's click to a handler; a control without one runs nothing.
+  // Binds a push button's click to a handler; a control without one runs nothing. The name is
+  // checked when the window loads.
   void OnClick(const std::string& control, std::function<void()> handler);
   Toolkit& toolkit() { return toolkit_; }
 

@@ -50,6 +50,15 @@ ControlDef Label(std::string name, std::string container, toolkit::TwipsRect rec
           .align = align};
 }
 
+// A payout line: its amount is pushed right with spaces and must stay on the label's one line.
+ControlDef PayoutLine(std::string name, toolkit::TwipsRect rect, std::string caption,
+                      int tabIndex) {
+  ControlDef label = Label(std::move(name), "fraPayouts", rect, std::move(caption), kPayoutFont,
+                           tabIndex, TextAlign::Left);
+  label.singleLine = true;
+  return label;
+}
+
 ControlDef Frame(std::string name, toolkit::TwipsRect rect, std::string caption,
                  std::optional<FontDef> font, int tabIndex) {
   return {.name = std::move(name),
@@ -98,12 +107,10 @@ toolkit::FormDef MakeDefinition() {
       Label("lblYourTokens", "", {120, 2280, 3975, 255}, "You have __ tokens remaining.",
             std::nullopt, 4, TextAlign::Center),
       Frame("fraPayouts", {120, 2640, 3975, 765}, "Payouts", kBoldFont, 7),
-      Label("lblFour", "fraPayouts", {120, 240, 3735, 255},
-            "Four of a Kind:" + std::string(42, ' ') + "20 Tokens", kPayoutFont, 8,
-            TextAlign::Left),
-      Label("lblThree", "fraPayouts", {120, 480, 3735, 255},
-            "Three of a Kind:" + std::string(40, ' ') + "10 Tokens", kPayoutFont, 9,
-            TextAlign::Left),
+      PayoutLine("lblFour", {120, 240, 3735, 255},
+                 "Four of a Kind:" + std::string(42, ' ') + "20 Tokens", 8),
+      PayoutLine("lblThree", {120, 480, 3735, 255},
+                 "Three of a Kind:" + std::string(40, ' ') + "10 Tokens", 9),
       Button("cmdAbout", {120, 3600, 1815, 255}, "About", std::nullopt, 1),
       Button("cmdExit", {2160, 3600, 1935, 255}, "Exit", std::nullopt, 2),
       // The symbol holders lie below the client area, so they are never seen.

@@ -46,21 +46,35 @@ TEST_F(FocusTest, TabCyclesTheVisibleButtonsWhilePlaying) {
   EXPECT_EQ(back, (std::vector<std::string>{"cmdPull", "cmdExit", "cmdAbout", "cmdPull"}));
 }
 
-TEST_F(FocusTest, HidingTheFocusedButtonMovesTheFocusOnAndTabSkipsIt) {
+TEST_F(FocusTest, TheBigButtonsHandTheFocusToEachOtherAndTabSkipsTheHiddenOne) {
   EndTheGame();
-  // Pull hid under the focus; the next visible button in the order has it now.
-  EXPECT_EQ(driver_.Focused(window_), "cmdAbout");
+  // Pull hid under the focus and New Game came up in its place: it has the focus now.
+  EXPECT_EQ(driver_.Focused(window_), "cmdNewGame");
   EXPECT_EQ(TabCycle(3),
-            (std::vector<std::string>{"cmdAbout", "cmdExit", "cmdNewGame", "cmdAbout"}));
+            (std::vector<std::string>{"cmdNewGame", "cmdAbout", "cmdExit", "cmdNewGame"}));
 
-  // New Game hides under the focus as the new game starts.
-  FocusOn("cmdNewGame");
+  // New Game hides under the focus as the new game starts, and Pull takes it back.
   driver_.Press(window_, Key::Space);
   ASSERT_TRUE(PullOffered());
-  const std::string focused = driver_.Focused(window_);
-  EXPECT_NE(focused, "");
-  EXPECT_NE(focused, "cmdNewGame");
-  EXPECT_TRUE(driver_.Shown(window_, focused));
+  EXPECT_EQ(driver_.Focused(window_), "cmdPull");
+  EXPECT_EQ(TabCycle(3), (std::vector<std::string>{"cmdPull", "cmdAbout", "cmdExit", "cmdPull"}));
+}
+
+// Space alone plays a whole game and starts the next: the focus never has to be moved.
+TEST_F(FocusTest, SpaceAlonePlaysAGameAndTheNext) {
+  random_.Append({ValueFor(1), ValueFor(2), ValueFor(3), ValueFor(4)});
+  random_.SetRepeating(true);
+  for (int balance = 45; balance >= 0; balance -= 5) {
+    driver_.Press(window_, Key::Space);
+    ASSERT_EQ(Balance(), "You have " + std::to_string(balance) + " tokens remaining");
+  }
+  ASSERT_TRUE(NewGameOffered());
+  driver_.Press(window_, Key::Space);
+  EXPECT_TRUE(PullOffered());
+  EXPECT_EQ(Balance(), "You have 50 tokens remaining");
+  driver_.Press(window_, Key::Space);
+  EXPECT_EQ(Balance(), "You have 45 tokens remaining");
+  EXPECT_EQ(random_.seeds(), 2);
 }
 
 struct PressCase {

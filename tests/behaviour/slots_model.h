@@ -80,10 +80,7 @@ class SlotsModel {
         const int payout = PayoutOf(pulled);
         tokens_ += payout;
         winText_ = payout == 0 ? "" : "You won " + std::to_string(payout) + " tokens!";
-        if (tokens_ == 0) {
-          Hide(Button::Pull);
-          newGameShown_ = true;
-        }
+        if (tokens_ == 0) Swap(Button::Pull, Button::NewGame);
         break;
       }
       case Button::NewGame:
@@ -91,8 +88,7 @@ class SlotsModel {
         tokens_ = 50;
         winText_.clear();
         reels_.reset();
-        Hide(Button::NewGame);  // while Pull is still hidden
-        pullShown_ = true;
+        Swap(Button::NewGame, Button::Pull);
         break;
       case Button::About:
         aboutOpen_ = true;
@@ -116,11 +112,12 @@ class SlotsModel {
   }
 
  private:
-  // A focused button that hides hands the focus to the next one shown at that moment. The two
-  // big buttons swap one after the other: the one going hides before the other shows.
-  void Hide(Button button) {
-    (button == Button::Pull ? pullShown_ : newGameShown_) = false;
-    if (focus_ == button) focus_ = NextOffered(button, true);
+  // The two big buttons share one place: the one that comes up takes the focus that the one
+  // going had, so that Space plays on.
+  void Swap(Button going, Button coming) {
+    (going == Button::Pull ? pullShown_ : newGameShown_) = false;
+    (coming == Button::Pull ? pullShown_ : newGameShown_) = true;
+    if (focus_ == going) focus_ = coming;
   }
 
   Button NextOffered(Button from, bool forward) const {

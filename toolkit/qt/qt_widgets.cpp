@@ -78,12 +78,13 @@ void FrameWidget::paintEvent(QPaintEvent* /*event*/) {
                         QPalette::WindowText);
 }
 
-CaptionLabel::CaptionLabel(QWidget* parent, toolkit::TextAlign align) : QLabel(parent) {
+CaptionLabel::CaptionLabel(QWidget* parent, toolkit::TextAlign align, bool singleLine)
+    : QLabel(parent), singleLine_(singleLine) {
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignTop |
                (align == toolkit::TextAlign::Center ? Qt::AlignHCenter : Qt::AlignLeft));
   setFocusPolicy(Qt::NoFocus);
-  setWordWrap(true);
+  setWordWrap(!singleLine_);
 }
 
 void CaptionLabel::SetCaption(const QString& text) {
@@ -98,6 +99,7 @@ void CaptionLabel::changeEvent(QEvent* event) {
 }
 
 void CaptionLabel::Fit() {
+  if (!singleLine_) return;
   fitting_ = true;
   QFont natural = font();
   natural.setWordSpacing(0);
@@ -109,8 +111,7 @@ void CaptionLabel::Fit() {
   const auto spaces = caption.count(u' ');
   QFont drawn = natural;
   bool squeezed = false;
-  if (overflow > 0 && spaces > 0 && !caption.contains(u'\n') &&
-      overflow <= spaces * metrics.horizontalAdvance(u' ') / 2) {
+  if (overflow > 0 && spaces > 0 && overflow <= spaces * metrics.horizontalAdvance(u' ') / 2) {
     // The text engine adds word spacing once per gap between words, not per space; measure
     // how often it applies, then take whole 1/64 pixels (its unit) so the line comes out no
     // wider than the label.
@@ -124,7 +125,6 @@ void CaptionLabel::Fit() {
   }
   if (!squeezed) drawn = natural;
   setFont(drawn);
-  setWordWrap(!squeezed);
   fitting_ = false;
 }
 

@@ -50,12 +50,12 @@ class FrameWidget final : public QWidget {
 };
 
 // A label of fixed size: text from the top, left-aligned or centred, wrapped at word
-// boundaries, cut off below. A one-line text that overflows its width by less than its spaces
-// can give up (padding that lines up columns in the face that the layout was made for) stays
-// on one line with its spaces drawn narrower, instead of wrapping the end out of sight.
+// boundaries, cut off below. A label defined to keep one line never wraps: where its text
+// overflows the width by less than its spaces can give up (padding that lines up columns in
+// the face that the layout was made for), the spaces are drawn narrower.
 class CaptionLabel final : public QLabel {
  public:
-  CaptionLabel(QWidget* parent, toolkit::TextAlign align);
+  CaptionLabel(QWidget* parent, toolkit::TextAlign align, bool singleLine);
 
   void SetCaption(const QString& text);
 
@@ -64,6 +64,8 @@ class CaptionLabel final : public QLabel {
 
  private:
   void Fit();
+
+  bool singleLine_;
   bool fitting_ = false;
 };
 

@@ -127,11 +127,6 @@ class PictureDecodes {
 
 namespace {
 
-// A button that Tab could reach now.
-bool CanTakeFocus(const QPointer<QPushButton>& button) {
-  return button && !button->isHidden() && button->isEnabled();
-}
-
 bool Press(QPushButton* button) {
   if (!button || !button->isVisible() || !button->isEnabled()) return false;
   button->click();
@@ -143,36 +138,49 @@ bool Press(QPushButton* button) {
 WindowSurface::WindowSurface(Qt::WindowFlags flags, std::vector<SurfaceLine> lines)
     : QWidget(nullptr, flags), lines_(std::move(lines)) {}
 
-void WindowSurface::SetFocusOrder(std::vector<QPushButton*> buttons) {
+void WindowSurface::SetFocusOrder(toolkit::FocusOrder order, std::vector<QWidget*> controls) {
+  const std::vector<std::size_t>& buttons = order.controls();
   for (std::size_t i = 0; i + 1 < buttons.size(); ++i) {
-    QWidget::setTabOrder(buttons[i], buttons[i + 1]);
+    QWidget::setTabOrder(controls[buttons[i]], controls[buttons[i + 1]]);
   }
-  focusOrder_.assign(buttons.begin(), buttons.end());
+  focusOrder_ = std::move(order);
+  controls_.assign(controls.begin(), controls.end());
+}
+
+bool WindowSurface::CanTakeFocus(std::size_t control) const {
+  const QPointer<QWidget>& widget = controls_[control];
+  return widget && !widget->isHidden() && widget->isEnabled();
+}
+
+void WindowSurface::FocusOn(std::optional<std::size_t> control) {
+  if (control && controls_[*control]) controls_[*control]->setFocus(Qt::TabFocusReason);
 }
 
 void WindowSurface::HandOnFocus(const QWidget& leaving) {
   // Qt moves the focus off a hiding widget only in the active window; an inactive one would
   // keep it on the hidden button until it is activated, and then pass it on from there.
   if (focusWidget() != &leaving) return;
-  const auto at = std::find(focusOrder_.begin(), focusOrder_.end(), &leaving);
-  if (at == focusOrder_.end()) return;
-  const auto from = static_cast<std::size_t>(at - focusOrder_.begin());
-  for (std::size_t step = 1; step < focusOrder_.size(); ++step) {
-    const QPointer<QPushButton>& next = focusOrder_[(from + step) % focusOrder_.size()];
-    if (CanTakeFocus(next)) {
-      next->setFocus(Qt::TabFocusReason);
-      return;
-    }
-  }
+  const auto at = std::find(controls_.begin(), controls_.end(), &leaving);
+  if (at == controls_.end()) return;
+  const auto hidden = static_cast<std::size_t>(at - controls_.begin());
+  if (!focusOrder_.Contains(hidden)) return;
+  FocusOn(focusOrder_.Next(hidden, [this](std::size_t c) { return CanTakeFocus(c); }));
+  if (handlersRunning_ > 0 && !hiddenUnderFocus_) hiddenUnderFocus_ = hidden;
+}
+
+void WindowSurface::HandlerStarts() {
+  ++handlersRunning_;
+}
+
+void WindowSurface::HandlerReturned() {
+  if (handlersRunning_ > 0) --handlersRunning_;
+  if (handlersRunning_ > 0 || !hiddenUnderFocus_) return;
+  const std::size_t hidden = *std::exchange(hiddenUnderFocus_, std::nullopt);
+  FocusOn(focusOrder_.AfterHiding(hidden, [this](std::size_t c) { return CanTakeFocus(c); }));
 }
 
 void WindowSurface::FocusFirstButton() {
-  for (const QPointer<QPushButton>& button : focusOrder_) {
-    if (CanTakeFocus(button)) {
-      button->setFocus(Qt::OtherFocusReason);
-      return;
-    }
-  }
+  FocusOn(focusOrder_.First([this](std::size_t c) { return CanTakeFocus(c); }));
 }
 
 void WindowSurface::paintEvent(QPaintEvent* /*event*/) {
@@ -271,31 +279,19 @@ void QtWindow::Build(const toolkit::FormDef& definition, PictureDecodes& decodes
   }
   SetCaption(definition.caption);
 
-  std::vector<std::pair<int, QPushButton*>> tabOrder;
+  // The form has checked the definition: names are unique, containers are frames defined
+  // before what they hold, and default and cancel buttons are push buttons.
+  std::vector<QWidget*> widgets;
   for (std::size_t i = 0; i < definition.controls.size(); ++i) {
     const toolkit::ControlDef& control = definition.controls[i];
-    if (controls_.contains(control.name)) {
-      throw toolkit::ToolkitError("Two controls are named " + control.name);
-    }
-    QWidget* parent = surface_;
-    if (!control.container.empty()) {
-      const auto frame = controls_.find(control.container);
-      if (frame == controls_.end() || frame->second->kind() != toolkit::ControlKind::Frame) {
-        throw toolkit::ToolkitError("The container of " + control.name +
-                                    " is not a frame defined before it");
-      }
-      parent = frame->second->widget();
-    }
+    QWidget* parent =
+        control.container.empty() ? surface_.data() : controls_.at(control.container)->widget();
     QWidget* widget = CreateWidget(control, parent);
     auto made = std::make_unique<QtControl>(control.kind, widget);
     if (control.kind != toolkit::ControlKind::PictureBox) {
-      if (!control.picture.empty())
-        throw toolkit::ToolkitError(control.name + " cannot hold a picture");
       made->SetCaption(control.caption);
     }
-    if (auto* button = qobject_cast<QPushButton*>(widget); button && control.tabIndex) {
-      tabOrder.emplace_back(*control.tabIndex, button);
-    }
+    widgets.push_back(widget);
     controls_.emplace(control.name, std::move(made));
   }
 
@@ -304,17 +300,11 @@ void QtWindow::Build(const toolkit::FormDef& definition, PictureDecodes& decodes
     if (pictures[i]) controls_.at(definition.controls[i].name)->SetPicture(pictures[i]);
   }
 
-  std::stable_sort(tabOrder.begin(), tabOrder.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<QPushButton*> focusOrder;
-  for (const auto& [index, button] : tabOrder) focusOrder.push_back(button);
-  surface_->SetFocusOrder(std::move(focusOrder));
+  surface_->SetFocusOrder(toolkit::FocusOrder(definition), std::move(widgets));
 
   const auto button = [this](const std::string& name) -> QPushButton* {
     if (name.empty()) return nullptr;
-    auto* found = qobject_cast<QPushButton*>(static_cast<QtControl&>(FindControl(name)).widget());
-    if (!found) throw toolkit::ToolkitError(name + " is not a push button");
-    return found;
+    return qobject_cast<QPushButton*>(static_cast<QtControl&>(FindControl(name)).widget());
   };
   surface_->SetDefaultButton(button(definition.defaultButton));
   surface_->SetCancelButton(button(definition.cancelButton));
@@ -372,7 +362,7 @@ QWidget* QtWindow::CreateWidget(const toolkit::ControlDef& control, QWidget* par
       break;
     }
     case toolkit::ControlKind::Label:
-      widget = new CaptionLabel(parent, control.align);
+      widget = new CaptionLabel(parent, control.align, control.singleLine);
       break;
     case toolkit::ControlKind::Frame:
       widget = new FrameWidget(parent);

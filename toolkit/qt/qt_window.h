@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "toolkit/focus_order.h"
 #include "toolkit/qt/qt_accessibility.h"
 #include "toolkit/qt/qt_control.h"
 #include "toolkit/toolkit.h"
@@ -38,12 +39,17 @@ class WindowSurface final : public QWidget {
 
   void SetDefaultButton(QPushButton* button) { defaultButton_ = button; }
   void SetCancelButton(QPushButton* button) { cancelButton_ = button; }
-  // The buttons by tab index; the first visible one gets the focus when the window first shows.
-  void SetFocusOrder(std::vector<QPushButton*> buttons);
+  // The window's controls by their index in the definition, and the order in which its buttons
+  // take the focus.
+  void SetFocusOrder(toolkit::FocusOrder order, std::vector<QWidget*> controls);
+  // The first shown button of the order takes the focus, when the window first shows.
   void FocusFirstButton();
   // Called before `leaving` hides: if it holds the window's focus, the next button of the order
-  // that is shown takes it, whether or not the window is active.
+  // that is shown takes it, whether or not the window is active. Inside a handler, where the
+  // focus stays is settled when the handler returns.
   void HandOnFocus(const QWidget& leaving);
+  void HandlerStarts();
+  void HandlerReturned();
   // Called instead of closing; empty once the window is unloaded.
   void OnCloseRequested(std::function<void()> handler) { closeRequested_ = std::move(handler); }
   // Called when the theme's colours change.
@@ -60,7 +66,14 @@ class WindowSurface final : public QWidget {
   std::function<void()> paletteChanged_;
   QPointer<QPushButton> defaultButton_;
   QPointer<QPushButton> cancelButton_;
-  std::vector<QPointer<QPushButton>> focusOrder_;
+  bool CanTakeFocus(std::size_t control) const;
+  void FocusOn(std::optional<std::size_t> control);
+
+  toolkit::FocusOrder focusOrder_{toolkit::FormDef{}};
+  std::vector<QPointer<QWidget>> controls_;
+  int handlersRunning_ = 0;
+  // The button that a running handler hid under the focus.
+  std::optional<std::size_t> hiddenUnderFocus_;
   std::function<void()> closeRequested_;
 };
 
@@ -79,6 +92,8 @@ class QtWindow final : public toolkit::Window {
   void SetCaption(const std::string& text) override;
   void Show() override;
   void Announce(const std::string& text) override;
+  void HandlerStarts() override { surface_->HandlerStarts(); }
+  void HandlerReturned() override { surface_->HandlerReturned(); }
 
   // The top-level widget (objectName: the form's name), for the toolkit and the tests.
   QWidget* widget() const { return surface_; }

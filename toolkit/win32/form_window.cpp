@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 #include <future>
+#include <utility>
 
 #include "toolkit/contrast.h"
 #include "toolkit/padded_caption.h"
@@ -36,10 +37,10 @@ toolkit::Rgb SystemRgb(int index) {
   return {GetRValue(color), GetGValue(color), GetBValue(color)};
 }
 
-// A label with a two-column caption draws itself (FormWindow::DrawPaddedLabel).
+// A label defined to keep one line draws itself, in two columns where its caption has them
+// (FormWindow::DrawPaddedLabel).
 bool IsPaddedLabel(const toolkit::ControlDef& definition) {
-  return definition.kind == toolkit::ControlKind::Label &&
-         toolkit::SplitPaddedCaption(definition.caption).has_value();
+  return definition.kind == toolkit::ControlKind::Label && definition.singleLine;
 }
 
 }  // namespace
@@ -47,8 +48,12 @@ bool IsPaddedLabel(const toolkit::ControlDef& definition) {
 // ---------------------------------------------------------------------------------------------
 
 ControlWindow::ControlWindow(FormWindow& form, toolkit::ControlDef definition,
-                             toolkit::TwipsRect placement, int id)
-    : form_(form), definition_(std::move(definition)), placement_(placement), id_(id) {}
+                             toolkit::TwipsRect placement, int id, std::size_t index)
+    : form_(form),
+      definition_(std::move(definition)),
+      placement_(placement),
+      id_(id),
+      index_(index) {}
 
 void ControlWindow::Create(HWND parent, HINSTANCE instance, const wchar_t* pictureClass,
                            bool isDefault) {
@@ -107,14 +112,11 @@ void ControlWindow::SetAccessibleName(const std::string& name) {
 
 void ControlWindow::SetVisible(bool visible) {
   if (!hwnd_) return;
-  if (!visible && GetFocus() == hwnd_) {
-    // The focus must never stay on a hidden button: it moves on in the focus order.
-    HWND next = form_.NextFocus(this);
-    ShowWindow(hwnd_, SW_HIDE);
-    if (next) SetFocus(next);
-    return;
-  }
+  // Asked before hiding, which moves the focus off the control to its window.
+  const bool focused = !visible && form_.HoldsFocus(*this);
   ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
+  // The focus must never stay on a hidden button: it moves on in the focus order.
+  if (focused) form_.HandOnFocus(*this);
 }
 
 bool ControlWindow::Visible() const {
@@ -145,7 +147,7 @@ constexpr UINT kPicturesServeDpi = 192;
 FormWindow::FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition,
                        toolkit::WindowEvents& events, const wchar_t* formClass,
                        const wchar_t* pictureClass)
-    : toolkit_(toolkit), definition_(definition), events_(events) {
+    : toolkit_(toolkit), definition_(definition), events_(events), focusOrder_(definition) {
   if (definition_.border == toolkit::BorderStyle::FixedSingle) {
     style_ = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
   } else {
@@ -193,7 +195,8 @@ FormWindow::FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition
   toolkit_.WindowCreated(this);
 
   try {
-    // Frames hold their controls by offset; resolve every placement to the client area.
+    // Frames hold their controls by offset; resolve every placement to the client area. The
+    // form has checked that each container is a frame defined before what it holds.
     for (std::size_t index = 0; index < definition_.controls.size(); ++index) {
       const toolkit::ControlDef& control = definition_.controls[index];
       toolkit::TwipsRect placement = control.rect;
@@ -201,15 +204,13 @@ FormWindow::FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition
         const auto frame =
             std::find_if(definition_.controls.begin(), definition_.controls.end(),
                          [&](const toolkit::ControlDef& c) { return c.name == control.container; });
-        if (frame == definition_.controls.end() || frame->kind != toolkit::ControlKind::Frame) {
-          throw toolkit::ToolkitError(control.name + " lies in " + control.container +
-                                      ", which is no frame of " + definition_.name);
+        if (frame != definition_.controls.end()) {
+          placement.left += frame->rect.left;
+          placement.top += frame->rect.top;
         }
-        placement.left += frame->rect.left;
-        placement.top += frame->rect.top;
       }
       controls_.push_back(std::make_unique<ControlWindow>(
-          *this, control, placement, kFirstControlId + static_cast<int>(index)));
+          *this, control, placement, kFirstControlId + static_cast<int>(index), index));
       controls_.back()->Create(hwnd_, toolkit_.instance(), pictureClass,
                                control.name == definition_.defaultButton);
     }
@@ -229,7 +230,6 @@ FormWindow::FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition
     for (ControlWindow* control : stacking) {
       SetWindowPos(control->hwnd(), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       above = control->hwnd();
-      if (control->IsButton()) focusOrder_.push_back(control);
     }
 
     ApplyDpi(GetDpiForWindow(hwnd_), Placement::Initial, nullptr);
@@ -305,20 +305,52 @@ void FormWindow::Show() {
   UpdateWindow(hwnd_);
 }
 
+bool FormWindow::CanTakeFocus(std::size_t control) const {
+  HWND hwnd = controls_[control]->hwnd();
+  return OwnVisibleFlag(hwnd) && IsWindowEnabled(hwnd);
+}
+
 HWND FormWindow::NextFocus(const ControlWindow* from, bool backwards) const {
-  const auto count = static_cast<std::ptrdiff_t>(focusOrder_.size());
-  if (count == 0) return nullptr;
-  const auto at = std::find(focusOrder_.begin(), focusOrder_.end(), from);
-  std::ptrdiff_t index = at == focusOrder_.end() ? (backwards ? 0 : -1) : at - focusOrder_.begin();
-  for (std::ptrdiff_t step = 0; step < count; ++step) {
-    index = ((backwards ? index - 1 : index + 1) % count + count) % count;
-    ControlWindow* candidate = focusOrder_[static_cast<std::size_t>(index)];
-    if (candidate == from) break;
-    if (OwnVisibleFlag(candidate->hwnd()) && IsWindowEnabled(candidate->hwnd())) {
-      return candidate->hwnd();
-    }
+  const auto next = focusOrder_.Next(
+      from ? std::optional(from->index()) : std::nullopt,
+      [this](std::size_t c) { return CanTakeFocus(c); }, backwards);
+  return next ? controls_[*next]->hwnd() : nullptr;
+}
+
+HWND FormWindow::WindowFocus() const {
+  HWND focus = GetFocus();
+  if (focus && ControlByHwnd(focus)) return focus;
+  return savedFocus_;
+}
+
+void FormWindow::MoveWindowFocus(HWND target) {
+  if (!target) return;
+  HWND focus = GetFocus();
+  // An inactive window keeps the focus for when it is activated again; setting it would
+  // activate the window.
+  if (focus && (focus == hwnd_ || IsChild(hwnd_, focus))) {
+    SetFocus(target);
+  } else {
+    savedFocus_ = target;
   }
-  return nullptr;
+}
+
+bool FormWindow::HoldsFocus(const ControlWindow& button) const {
+  return button.IsButton() && WindowFocus() == button.hwnd();
+}
+
+void FormWindow::HandOnFocus(const ControlWindow& button) {
+  MoveWindowFocus(NextFocus(&button));
+  if (handlersRunning_ > 0 && !hiddenUnderFocus_) hiddenUnderFocus_ = button.index();
+}
+
+void FormWindow::HandlerReturned() {
+  if (handlersRunning_ > 0) --handlersRunning_;
+  if (handlersRunning_ > 0 || !hiddenUnderFocus_) return;
+  const std::size_t hidden = *std::exchange(hiddenUnderFocus_, std::nullopt);
+  const auto target =
+      focusOrder_.AfterHiding(hidden, [this](std::size_t c) { return CanTakeFocus(c); });
+  if (target) MoveWindowFocus(controls_[*target]->hwnd());
 }
 
 void FormWindow::RestoreFocus() {

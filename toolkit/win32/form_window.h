@@ -3,12 +3,14 @@
 // The live window and controls behind a toolkit::Form on Win32. Internal to toolkit/win32.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "toolkit/focus_order.h"
 #include "toolkit/win32/win32_accessibility.h"
 #include "toolkit/win32/win32_toolkit.h"
 
@@ -25,7 +27,7 @@ class ControlWindow final : public toolkit::Control {
  public:
   // `placement` is in twips from the window's client area (frames already resolved).
   ControlWindow(FormWindow& form, toolkit::ControlDef definition, toolkit::TwipsRect placement,
-                int id);
+                int id, std::size_t index);
 
   void Create(HWND parent, HINSTANCE instance, const wchar_t* pictureClass, bool isDefault);
 
@@ -42,6 +44,8 @@ class ControlWindow final : public toolkit::Control {
   std::string Caption() const;
   // The control's own visibility flag, whether or not its window is on the screen.
   bool Visible() const;
+  // The control's place in its window's definition.
+  std::size_t index() const { return index_; }
   const toolkit::ControlDef& definition() const { return definition_; }
   const toolkit::TwipsRect& placement() const { return placement_; }
   bool IsButton() const { return definition_.kind == toolkit::ControlKind::PushButton; }
@@ -55,6 +59,7 @@ class ControlWindow final : public toolkit::Control {
   toolkit::ControlDef definition_;
   toolkit::TwipsRect placement_;
   int id_;
+  std::size_t index_;
   HWND hwnd_ = nullptr;
   toolkit::PictureRef picture_;
 };
@@ -71,6 +76,8 @@ class FormWindow final : public toolkit::Window {
   void SetCaption(const std::string& text) override;
   void Show() override;
   void Announce(const std::string& text) override;
+  void HandlerStarts() override { ++handlersRunning_; }
+  void HandlerReturned() override;
 
   HWND hwnd() const { return hwnd_; }
   // Takes the on-screen window and its controls down now; the object stays until its form
@@ -80,6 +87,11 @@ class FormWindow final : public toolkit::Window {
   // The next button in the focus order after `from` (or the first, for null) that is shown,
   // wrapping around; null when there is no other.
   HWND NextFocus(const ControlWindow* from, bool backwards = false) const;
+  // Whether `button` has the window's focus, or gets it back when the window is activated.
+  bool HoldsFocus(const ControlWindow& button) const;
+  // Called as `button`, which held the window's focus, hides: the focus moves on. Inside a
+  // handler, where it stays is settled when the handler returns.
+  void HandOnFocus(const ControlWindow& button);
 
  private:
   enum class Placement { Initial, Keep, Suggested };
@@ -96,6 +108,10 @@ class FormWindow final : public toolkit::Window {
   void DrawPaddedLabel(ControlWindow& label, const DRAWITEMSTRUCT& item);
   void Paint();
   void RestoreFocus();
+  // The control that has the window's focus, or gets it back when the window is activated.
+  HWND WindowFocus() const;
+  void MoveWindowFocus(HWND target);
+  bool CanTakeFocus(std::size_t control) const;
   ControlWindow* ControlByHwnd(HWND hwnd) const;
   ControlWindow* ControlById(int id) const;
   ControlWindow* ButtonNamed(const std::string& name) const;
@@ -109,7 +125,7 @@ class FormWindow final : public toolkit::Window {
   DWORD exStyle_ = 0;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   std::vector<std::unique_ptr<ControlWindow>> controls_;  // definition order
-  std::vector<ControlWindow*> focusOrder_;                // push buttons by tab index
+  toolkit::FocusOrder focusOrder_;
   struct CachedFont {
     toolkit::FontDef font;
     FontHandle handle;
@@ -117,6 +133,9 @@ class FormWindow final : public toolkit::Window {
   std::vector<CachedFont> fonts_;
   HWND savedFocus_ = nullptr;
   std::unique_ptr<LiveStatus> status_;
+  int handlersRunning_ = 0;
+  // The button that a running handler hid under the focus.
+  std::optional<std::size_t> hiddenUnderFocus_;
 };
 
 }  // namespace toolkit::win32
