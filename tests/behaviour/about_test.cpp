@@ -76,6 +76,18 @@ TEST_F(AboutTest, ASecondAboutShowsTheOpenWindowWithoutLoadingItAgain) {
             (std::vector<std::string>{"Changed since load", "Zarnel Slots v2"}));
 }
 
+// About clicked while the About window is minimised brings it back, not only to the front of
+// the task bar.
+TEST_F(AboutTest, ASecondAboutRestoresAMinimisedAboutWindow) {
+  ui::frmAbout& about = OpenAbout();
+  driver_.Minimise(about);
+  ASSERT_TRUE(driver_.Minimised(about));
+  OpenAbout();
+  EXPECT_FALSE(driver_.Minimised(about));
+  EXPECT_TRUE(driver_.WindowShown(about));
+  EXPECT_EQ(driver_.Focused(about), "cmdOK");
+}
+
 TEST_F(AboutTest, AboutAfterOKLoadsTheWindowAnew) {
   ui::frmAbout& about = OpenAbout();
   ExpectDefinedTexts(about);

@@ -404,7 +404,11 @@ void QtWindow::Show() {
     shown_ = true;
     surface_->FocusFirstButton();
   } else {
-    surface_->raise();  // a new window opens on top; a shown one is brought there
+    // A shown window comes back from the task bar and to the top, as a new one opens.
+    if (surface_->isMinimized()) {
+      surface_->setWindowState(surface_->windowState() & ~Qt::WindowMinimized);
+    }
+    surface_->raise();
   }
   surface_->activateWindow();
 }
