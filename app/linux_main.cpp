@@ -52,7 +52,10 @@ int main(int argc, char* argv[]) {
         stderr);
     return EXIT_FAILURE;
   }
-  QApplication application(argc, argv);
+  // The program takes no command line: Qt would read its own options (-platform, -style,
+  // -reverse, ...) from it, so it is given the program's name alone.
+  int qtArgc = argc > 0 ? 1 : 0;
+  QApplication application(qtArgc, argv);
   const ui::ProgramIdentity identity = ui::BuiltProgramIdentity();
   QApplication::setApplicationName(QString::fromStdString(identity.strTitle));
   QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QMessageBox>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QResource>
 #include <QTimer>
 #include <cstdio>
@@ -88,6 +90,24 @@ TEST(StartupDeathTest, APictureThatCannotBeDecodedIsReportedAndEndsTheProgram) {
   };
   EXPECT_EXIT(start(), testing::ExitedWithCode(1),
               "report: An unexpected error ended the game\\..*symbol9 is not in the program");
+}
+
+// The program takes no command line: Qt's own options there are not read. A platform that does
+// not exist, read from it, would stop the program before it shows a window.
+TEST(CommandLineTest, QtsOwnOptionsAreNotRead) {
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(ZARNEL_EXE),
+                {QStringLiteral("-platform"), QStringLiteral("no-such-platform"),
+                 QStringLiteral("-style"), QStringLiteral("no-such-style")});
+  ASSERT_TRUE(program.waitForStarted());
+  // Still running a while later: it came up on the platform that the environment names.
+  EXPECT_FALSE(program.waitForFinished(2000)) << "ended with status " << program.exitCode() << ": "
+                                              << program.readAllStandardError().toStdString();
+  program.kill();
+  program.waitForFinished();
 }
 
 }  // namespace
