@@ -73,6 +73,36 @@ TEST_F(Windows, TheMainWindowIsFixedMinimisableAndOwnedByNoOne) {
   EXPECT_TRUE(GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_APPWINDOW) << "no task-bar button";
 }
 
+// The thick border of the default button belongs to the focused button only, which Enter
+// presses; the main window has no default button of its own.
+TEST_F(Windows, OnlyTheFocusedButtonLooksLikeTheDefaultOne) {
+  using behaviour::Key;
+  const auto looksDefault = [this] {
+    std::vector<std::string> found;
+    for (const char* button : {"cmdPull", "cmdNewGame", "cmdAbout", "cmdExit"}) {
+      if ((GetWindowLongW(Main(button), GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+        found.push_back(button);
+      }
+    }
+    return found;
+  };
+  EXPECT_EQ(looksDefault(), std::vector<std::string>{"cmdPull"});
+  driver_.Press(*main_, Key::Tab);
+  ASSERT_EQ(driver_.Focused(*main_), "cmdAbout");
+  EXPECT_EQ(looksDefault(), std::vector<std::string>{"cmdAbout"});
+  for (const int symbol : {1, 2, 3, 4}) random_.Append({ValueFor(symbol)});
+  driver_.Click(*main_, "cmdPull");
+  ASSERT_EQ(driver_.Focused(*main_), "cmdPull");
+  EXPECT_EQ(looksDefault(), std::vector<std::string>{"cmdPull"});
+  driver_.Press(*main_, Key::Tab);
+  driver_.Press(*main_, Key::Tab);
+  ASSERT_EQ(driver_.Focused(*main_), "cmdExit");
+  driver_.Click(*main_, "cmdAbout");
+  driver_.Click(About(), "cmdOK");
+  ASSERT_EQ(driver_.Focused(*main_), "cmdAbout");
+  EXPECT_EQ(looksDefault(), std::vector<std::string>{"cmdAbout"});
+}
+
 // Every text is whole inside its control with the fonts that the set-up installs.
 TEST_F(Windows, TextsFitTheirControls) {
   driver_.Click(*main_, "cmdAbout");

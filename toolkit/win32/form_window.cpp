@@ -43,6 +43,19 @@ bool IsPaddedLabel(const toolkit::ControlDef& definition) {
   return definition.kind == toolkit::ControlKind::Label && definition.singleLine;
 }
 
+// Push buttons pass every message to their class, and tell their window when they take the
+// focus, which a plain button tells no one.
+LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto original = reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd, GCLP_WNDPROC));
+  const LRESULT result = CallWindowProcW(original, hwnd, message, wParam, lParam);
+  if (message == WM_SETFOCUS) {
+    if (auto* button = reinterpret_cast<ControlWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA))) {
+      button->TookFocus();
+    }
+  }
+  return result;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -84,9 +97,17 @@ void ControlWindow::Create(HWND parent, HINSTANCE instance, const wchar_t* pictu
       CreateWindowExW(0, windowClass, Widen(definition_.caption).c_str(), style, 0, 0, 0, 0, parent,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), instance, nullptr);
   if (!hwnd_) throw toolkit::ToolkitError("Creating the control " + definition_.name + " failed");
-  if (definition_.kind == toolkit::ControlKind::PictureBox) {
+  if (definition_.kind == toolkit::ControlKind::PictureBox ||
+      definition_.kind == toolkit::ControlKind::PushButton) {
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   }
+  if (definition_.kind == toolkit::ControlKind::PushButton) {
+    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ButtonProc));
+  }
+}
+
+void ControlWindow::TookFocus() {
+  form_.ShowAsDefault(*this);
 }
 
 void ControlWindow::SetCaption(const std::string& text) {
@@ -260,9 +281,7 @@ void FormWindow::DestroyNow() {
   // From here on the window's messages are the system's alone: this object may be half gone.
   SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
   for (const auto& control : controls_) {
-    if (control->definition().kind == toolkit::ControlKind::PictureBox && control->hwnd()) {
-      SetWindowLongPtrW(control->hwnd(), GWLP_USERDATA, 0);
-    }
+    if (control->hwnd()) SetWindowLongPtrW(control->hwnd(), GWLP_USERDATA, 0);
     control->Forget();
   }
   hwnd_ = nullptr;
@@ -351,6 +370,15 @@ void FormWindow::HandlerReturned() {
   const auto target =
       focusOrder_.AfterHiding(hidden, [this](std::size_t c) { return CanTakeFocus(c); });
   if (target) MoveWindowFocus(controls_[*target]->hwnd());
+}
+
+void FormWindow::ShowAsDefault(const ControlWindow& focused) {
+  for (const auto& control : controls_) {
+    if (!control->IsButton() || !control->hwnd()) continue;
+    const LONG style = GetWindowLongW(control->hwnd(), GWL_STYLE) & BS_TYPEMASK;
+    const LONG wanted = control.get() == &focused ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    if (style != wanted) SendMessageW(control->hwnd(), BM_SETSTYLE, wanted, TRUE);
+  }
 }
 
 void FormWindow::RestoreFocus() {

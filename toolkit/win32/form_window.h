@@ -46,6 +46,8 @@ class ControlWindow final : public toolkit::Control {
   bool Visible() const;
   // The control's place in its window's definition.
   std::size_t index() const { return index_; }
+  // A push button has taken the keyboard focus.
+  void TookFocus();
   const toolkit::ControlDef& definition() const { return definition_; }
   const toolkit::TwipsRect& placement() const { return placement_; }
   bool IsButton() const { return definition_.kind == toolkit::ControlKind::PushButton; }
@@ -92,6 +94,8 @@ class FormWindow final : public toolkit::Window {
   // Called as `button`, which held the window's focus, hides: the focus moves on. Inside a
   // handler, where it stays is settled when the handler returns.
   void HandOnFocus(const ControlWindow& button);
+  // Only the focused button looks like the default one: Enter presses it.
+  void ShowAsDefault(const ControlWindow& focused);
 
  private:
   enum class Placement { Initial, Keep, Suggested };
