@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/startup.h"
 #include "game/random_source.h"
 #include "tests/support/scripted_random_source.h"
 #include "tests/support/scripted_symbols.h"
@@ -282,6 +283,47 @@ TEST(Program, AnErrorNoHandlerTakesIsReportedAndEndsIt) {
   EXPECT_EQ(child.ExitCode(), 1u);
 }
 
+// The report of a picture that cannot be decoded at start-up stays until the user closes it.
+TEST(Program, APictureThatCannotBeDecodedAtStartUpIsReportedUntilClosed) {
+  wchar_t self[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  Child child(L"\"" + std::wstring(self) + L"\" --missing-picture");
+  HWND report = child.WaitForWindow(L"#32770", L"Zarnel Slots");
+  ASSERT_NE(report, nullptr) << "no report of the error stayed on the screen";
+  EXPECT_NE(ChildWithText(report, L"Static", "symbol9"), nullptr);
+  Sleep(200);
+  EXPECT_TRUE(IsWindowVisible(report)) << "the report went by itself";
+  PostMessageW(report, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(child.ExitCode(), 1u);
+}
+
+// The child of the test above: the program's start-up, with the main window's first holder
+// naming a picture that the program does not carry.
+class MissingPictureToolkit final : public toolkit::Toolkit {
+ public:
+  std::unique_ptr<toolkit::Window> BuildWindow(const toolkit::FormDef& definition,
+                                               toolkit::WindowEvents& events) override {
+    toolkit::FormDef changed = definition;
+    for (toolkit::ControlDef& control : changed.controls) {
+      if (control.picture == "symbol1") control.picture = "symbol9";
+    }
+    return win32_.BuildWindow(changed, events);
+  }
+  int Run() override { return win32_.Run(); }
+  void EndProgram() override { win32_.EndProgram(); }
+  [[noreturn]] void ReportUnhandledError(const std::string& message) override {
+    win32_.ReportUnhandledError(message);
+  }
+
+ private:
+  toolkit::win32::Win32Toolkit win32_{GetModuleHandleW(nullptr)};
+};
+
+int StartWithAMissingPicture() {
+  MissingPictureToolkit toolkit;
+  return app::RunProgram(toolkit);
+}
+
 // The child of the test above: a pull whose win does not fit in the balance.
 int OverflowingPull() {
   toolkit::win32::Win32Toolkit toolkit(GetModuleHandleW(nullptr));
@@ -298,6 +340,7 @@ int OverflowingPull() {
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--overflowing-pull") return OverflowingPull();
+  if (argc == 2 && std::string(argv[1]) == "--missing-picture") return StartWithAMissingPicture();
   if (const std::optional<int> status = wintest::RunAtRequestedDpi()) return *status;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

@@ -213,7 +213,6 @@ FormWindow::FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition
                           outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                           toolkit_.instance(), this);
   if (!hwnd_) throw toolkit::ToolkitError("Creating the window " + definition_.name + " failed");
-  toolkit_.WindowCreated(this);
 
   try {
     // Frames hold their controls by offset; resolve every placement to the client area. The
@@ -266,9 +265,12 @@ FormWindow::FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition
       }
     }
   } catch (...) {
+    // A window that was never built is no window of the program: taking it down must not end
+    // the program, which would close the report of this very error as soon as it opens.
     DestroyNow();
     throw;
   }
+  toolkit_.WindowCreated(this);
 }
 
 FormWindow::~FormWindow() {

@@ -179,6 +179,10 @@ void Win32Toolkit::EndProgram() {
 }
 
 void Win32Toolkit::ReportUnhandledError(const std::string& message) {
+  // A quit already asked for (the last window went as the error arose) would close the report
+  // the moment it opens, before anyone could read it.
+  MSG quit;
+  PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
   // Task-modal: no window of ours takes input while the report is up.
   MessageBoxW(nullptr, Widen(toolkit::UnhandledErrorText(message)).c_str(), L"Zarnel Slots",
               MB_OK | MB_ICONERROR | MB_TASKMODAL);
@@ -190,7 +194,8 @@ void Win32Toolkit::WindowCreated(FormWindow* window) {
 }
 
 void Win32Toolkit::WindowDestroyed(FormWindow* window) {
-  std::erase(windows_, window);
+  // A window that failed while it was built never joined the program's windows.
+  if (std::erase(windows_, window) == 0) return;
   // The program ends with its last window.
   if (windows_.empty() && !ended_) {
     ended_ = true;
