@@ -79,6 +79,18 @@ LRESULT CALLBACK PictureProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
   return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
+// A window class of this program: the arrow cursor and the dialog colour behind everything.
+WNDCLASSEXW ClassDefinition(HINSTANCE instance, WNDPROC procedure, const wchar_t* name) {
+  WNDCLASSEXW definition{};
+  definition.cbSize = sizeof definition;
+  definition.lpfnWndProc = procedure;
+  definition.hInstance = instance;
+  definition.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  definition.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  definition.lpszClassName = name;
+  return definition;
+}
+
 }  // namespace
 
 Win32Toolkit::Win32Toolkit(HINSTANCE instance) : instance_(instance) {
@@ -86,13 +98,7 @@ Win32Toolkit::Win32Toolkit(HINSTANCE instance) : instance_(instance) {
   Check(com, "Starting COM");
   comStarted_ = true;
 
-  WNDCLASSEXW form{};
-  form.cbSize = sizeof form;
-  form.lpfnWndProc = FormProc;
-  form.hInstance = instance_;
-  form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  form.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  form.lpszClassName = kFormClass;
+  WNDCLASSEXW form = ClassDefinition(instance_, FormProc, kFormClass);
   // The program's icon group 1; a build without it gets the system's default icon.
   form.hIcon = static_cast<HICON>(LoadImageW(instance_, MAKEINTRESOURCEW(1), IMAGE_ICON,
                                              GetSystemMetrics(SM_CXICON),
@@ -101,14 +107,7 @@ Win32Toolkit::Win32Toolkit(HINSTANCE instance) : instance_(instance) {
                                                GetSystemMetrics(SM_CXSMICON),
                                                GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
   formClass_ = RegisterClassExW(&form);
-
-  WNDCLASSEXW picture{};
-  picture.cbSize = sizeof picture;
-  picture.lpfnWndProc = PictureProc;
-  picture.hInstance = instance_;
-  picture.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  picture.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  picture.lpszClassName = kPictureClass;
+  const WNDCLASSEXW picture = ClassDefinition(instance_, PictureProc, kPictureClass);
   pictureClass_ = RegisterClassExW(&picture);
 
   if (!formClass_ || !pictureClass_)
