@@ -287,12 +287,16 @@ void QtWindow::Build(const toolkit::FormDef& definition, PictureDecodes& decodes
     QWidget* parent =
         control.container.empty() ? surface_.data() : controls_.at(control.container)->widget();
     QWidget* widget = CreateWidget(control, parent);
-    auto made = std::make_unique<QtControl>(control.kind, widget);
-    if (control.kind != toolkit::ControlKind::PictureBox) {
-      made->SetCaption(control.caption);
-    }
     widgets.push_back(widget);
-    controls_.emplace(control.name, std::move(made));
+    controls_.emplace(control.name, std::make_unique<QtControl>(control.kind, widget));
+  }
+  // Fonts before captions: a caption measured in the default font would load a face that no
+  // control draws with, and be measured again.
+  ApplyFonts();
+  for (const toolkit::ControlDef& control : definition.controls) {
+    if (control.kind != toolkit::ControlKind::PictureBox) {
+      controls_.at(control.name)->SetCaption(control.caption);
+    }
   }
 
   const std::vector<toolkit::PictureRef> pictures = decodes.Take();
@@ -308,7 +312,6 @@ void QtWindow::Build(const toolkit::FormDef& definition, PictureDecodes& decodes
   };
   surface_->SetDefaultButton(button(definition.defaultButton));
   surface_->SetCancelButton(button(definition.cancelButton));
-  ApplyFonts();
   ApplyColors();
   surface_->OnPaletteChanged([this] { ApplyColors(); });
 }
