@@ -1,16 +1,19 @@
 // The symbol pictures on Qt: embedded as resources, decoded with libjpeg-turbo as Qt's own
 // reader decodes them, in the form the program expects.
+#include <QBuffer>
 #include <QByteArray>
 #include <QColorSpace>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "toolkit/qt/jpeg_coefficient_memory.h"
 #include "toolkit/qt/qt_pictures.h"
 
 namespace behaviour {
@@ -47,6 +50,53 @@ TEST(EmbeddedPicturesTest, ScaledDecodesMatchQtsReaderOfTheWholeFile) {
       EXPECT_EQ(toolkit::qt::DecodeEmbeddedPicture(symbol, QSize(side, side)), whole);
     }
   }
+}
+
+QByteArray EmbeddedBytes(const char* symbol) {
+  QFile file(toolkit::qt::EmbeddedPicturePath(symbol));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Pictures decoded in turn share one coefficient memory, left as the previous decode left it:
+// a decode that reads every scan after one that read only the DC scans, a smaller picture after
+// a larger one, a file that fails half way, a baseline file that needs no such memory. Each
+// must come out as it does decoded alone.
+TEST(JpegCoefficientMemoryTest, PicturesDecodedInTurnMatchThoseDecodedAlone) {
+  QByteArray baseline;
+  QBuffer buffer(&baseline);
+  ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+  QImageWriter writer(&buffer, "jpeg");
+  ASSERT_TRUE(writer.write(toolkit::qt::DecodeEmbeddedPicture("symbol3", QSize(205, 205))));
+  const QByteArray cutShort = EmbeddedBytes("symbol2").left(3000);
+
+  struct Case {
+    const char* name;
+    QByteArray file;
+    int side;  // 0: full size
+  };
+  const Case cases[] = {
+      {"symbol1", EmbeddedBytes("symbol1"), 55},  {"symbol2", EmbeddedBytes("symbol2"), 0},
+      {"symbol3", EmbeddedBytes("symbol3"), 205}, {"cut short", cutShort, 55},
+      {"symbol4", EmbeddedBytes("symbol4"), 55},  {"baseline", baseline, 0},
+      {"symbol1", EmbeddedBytes("symbol1"), 102},
+  };
+  toolkit::qt::JpegCoefficientMemory memory;
+  std::size_t mapped = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.side));
+    const QSize size = c.side > 0 ? QSize(c.side, c.side) : QSize();
+    if (c.file == cutShort) {
+      EXPECT_THROW(toolkit::qt::DecodeScaled(c.file, c.name, size, &memory), toolkit::ToolkitError);
+      continue;
+    }
+    const QImage shared = toolkit::qt::DecodeScaled(c.file, c.name, size, &memory);
+    EXPECT_FALSE(shared.isNull());
+    EXPECT_EQ(shared, toolkit::qt::DecodeScaled(c.file, c.name, size));
+    if (mapped == 0) mapped = memory.mappedBytes();
+    // The pictures are all of one size: the memory of the first serves every other.
+    EXPECT_EQ(memory.mappedBytes(), mapped);
+  }
+  EXPECT_GT(mapped, 0U);
 }
 
 // The start-of-frame segment of a JPEG file: baseline or progressive, size, sampling.

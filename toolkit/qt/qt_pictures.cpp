@@ -12,6 +12,8 @@
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
 
+#include "toolkit/qt/jpeg_coefficient_memory.h"
+
 namespace toolkit::qt {
 namespace {
 
@@ -52,7 +54,8 @@ bool DcComplete(const jpeg_decompress_struct& info) {
 // Decodes a JPEG file with libjpeg-turbo at the DCT scale `scaleNum`/8, straight into 32-bit
 // pixels, reading its scans only as far as that scale draws from them (libjpeg's buffered-image
 // mode). Returns a null image and sets `error` when the file cannot be decoded.
-QImage DecodeJpeg(const QByteArray& jpeg, QSize target, std::string& error) {
+QImage DecodeJpeg(const QByteArray& jpeg, QSize target, JpegCoefficientMemory* memory,
+                  std::string& error) {
   jpeg_decompress_struct info{};
   JpegErrors errors{};
   info.err = jpeg_std_error(&errors.manager);
@@ -65,6 +68,7 @@ QImage DecodeJpeg(const QByteArray& jpeg, QSize target, std::string& error) {
     return {};
   }
   jpeg_create_decompress(&info);
+  if (memory != nullptr) memory->Serve(info);
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(jpeg.constData()),
                static_cast<unsigned long>(jpeg.size()));
   jpeg_read_header(&info, TRUE);
@@ -137,9 +141,10 @@ QByteArray EmbeddedPictureBytes(std::string_view name) {
   return resource.uncompressedData();
 }
 
-QImage DecodeScaled(const QByteArray& file, std::string_view name, QSize size) {
+QImage DecodeScaled(const QByteArray& file, std::string_view name, QSize size,
+                    JpegCoefficientMemory* memory) {
   std::string error;
-  QImage image = DecodeJpeg(file, size, error);
+  QImage image = DecodeJpeg(file, size, memory, error);
   if (image.isNull()) {
     throw toolkit::ToolkitError("The picture " + std::string(name) +
                                 " could not be decoded: " + error);

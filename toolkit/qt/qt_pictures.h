@@ -11,6 +11,8 @@
 
 namespace toolkit::qt {
 
+class JpegCoefficientMemory;
+
 // A decoded picture, shared by every box that shows it. It keeps the picture as decoded, for
 // the densities that the screens asked for when it was made, and draws from one pixmap of the
 // box size at the density of the screen it is shown on; a change of density makes that pixmap
@@ -44,8 +46,10 @@ QByteArray EmbeddedPictureBytes(std::string_view name);
 // Decodes a JPEG file with libjpeg-turbo, scaling while it decodes (libjpeg's DCT scaling) to
 // the smallest size not below `size` in either direction, which is cheaper than decoding in
 // full; an invalid size decodes in full. `name` goes into the error's text. Safe on any thread.
+// Pictures decoded in turn may share `memory` (see JpegCoefficientMemory).
 // ToolkitError when the file cannot be decoded.
-QImage DecodeScaled(const QByteArray& file, std::string_view name, QSize size = {});
+QImage DecodeScaled(const QByteArray& file, std::string_view name, QSize size = {},
+                    JpegCoefficientMemory* memory = nullptr);
 
 // The decoded picture smoothly scaled to `displaySize` at a density (the decoded picture itself
 // where it has that size already).

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "toolkit/contrast.h"
+#include "toolkit/qt/jpeg_coefficient_memory.h"
 #include "toolkit/qt/qt_fonts.h"
 #include "toolkit/qt/qt_toolkit.h"
 #include "toolkit/qt/qt_widgets.h"
@@ -78,8 +79,10 @@ class PictureDecodes {
     if (jobs.empty()) return;
     decodes_ = std::async(std::launch::async, [jobs = std::move(jobs)] {
       std::vector<Decoded> decoded;
+      // The pictures are decoded one after the other in the same coefficient memory.
+      JpegCoefficientMemory memory;
       for (const Job& job : jobs) {
-        QImage image = DecodeScaled(job.bytes, job.name, job.sizes.decode);
+        QImage image = DecodeScaled(job.bytes, job.name, job.sizes.decode, &memory);
         QImage shown =
             ScaledForDisplay(image, job.sizes.display.isValid() ? job.sizes.display : image.size(),
                              job.sizes.devicePixelRatio);
@@ -99,8 +102,8 @@ class PictureDecodes {
           toolkit_.MakePicture(std::move(done.image), done.sizes, std::move(done.shown));
     }
 #ifdef __GLIBC__
-    // The decoder's scratch buffers (megabytes of coefficients) were freed on the decoding
-    // thread, into an allocator arena that keeps freed memory for reuse; nothing will reuse it.
+    // The decoder's smaller working buffers were freed on the decoding thread, into an allocator
+    // arena that keeps freed memory for reuse; nothing will reuse it.
     malloc_trim(0);
 #endif
     return pictures;
