@@ -104,22 +104,14 @@ Pixels DecodeScaledByDecoder(IWICBitmapFrameDecode& frame, UINT width, UINT heig
   Check(decoder->CopyPixels(nullptr, width, height, &format, WICBitmapTransformRotate0, stride,
                             static_cast<UINT>(rows.size()), rows.data()),
         what);
-  Pixels pixels{static_cast<int>(width), static_cast<int>(height),
-                std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
-  for (UINT y = 0; y < height; ++y) {
-    const std::uint8_t* from = rows.data() + static_cast<std::size_t>(y) * stride;
-    std::uint8_t* to = pixels.bgra.data() + static_cast<std::size_t>(y) * width * 4;
-    for (UINT x = 0; x < width; ++x, from += bytesPerPixel, to += 4) {
-      to[0] = from[0];
-      to[1] = from[1];
-      to[2] = from[2];
-      to[3] = 0xFF;  // opaque, as a JPEG is
-    }
-  }
-  return pixels;
+  // Opaque, as a JPEG is.
+  return Copy({rows.data(), static_cast<int>(width), static_cast<int>(height), stride,
+               static_cast<int>(bytesPerPixel), false});
 }
 
-Pixels DecodeOne(IWICImagingFactory& factory, const PictureJob& job) {
+// `full` holds a picture decoded in full on its way down; pictures decoded in turn share it.
+Pixels DecodeOne(IWICImagingFactory& factory, const PictureJob& job,
+                 std::vector<std::uint8_t>& full) {
   const std::string what = "Decoding the picture " + job.name;
   ComRef<IWICStream> stream;
   Check(factory.CreateStream(stream.out()), what);
@@ -144,74 +136,135 @@ Pixels DecodeOne(IWICImagingFactory& factory, const PictureJob& job) {
     if (!scaled.bgra.empty()) return scaled;
   }
 
-  // In full, then averaged down to the size that the decoder would have given.
+  // In full, then averaged down to the size that the decoder would have given. A decoder's own
+  // BGR pixels are read as they are: a format converter would take as long again.
+  WICPixelFormatGUID format{};
+  Check(frame->GetPixelFormat(&format), what);
+  int bytesPerPixel = 4;
+  bool alpha = false;
   ComRef<IWICFormatConverter> converter;
-  Check(factory.CreateFormatConverter(converter.out()), what);
-  Check(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone,
-                              nullptr, 0.0, WICBitmapPaletteTypeCustom),
+  IWICBitmapSource* source = frame.get();
+  if (format == GUID_WICPixelFormat24bppBGR) {
+    bytesPerPixel = 3;
+  } else if (format != GUID_WICPixelFormat32bppBGR) {
+    Check(factory.CreateFormatConverter(converter.out()), what);
+    Check(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone,
+                                nullptr, 0.0, WICBitmapPaletteTypeCustom),
+          what);
+    source = converter.get();
+    alpha = true;
+  }
+  const std::size_t stride =
+      (std::size_t{width} * static_cast<std::size_t>(bytesPerPixel) + 3) & ~std::size_t{3};
+  full.resize(stride * height);
+  Check(source->CopyPixels(nullptr, static_cast<UINT>(stride), static_cast<UINT>(full.size()),
+                           full.data()),
         what);
-  Pixels full{static_cast<int>(width), static_cast<int>(height),
-              std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
-  Check(converter->CopyPixels(nullptr, width * 4, static_cast<UINT>(full.bgra.size()),
-                              full.bgra.data()),
-        what);
-  if (scaledWidth == width && scaledHeight == height) return full;
-  return Reduce(full, static_cast<int>(scaledWidth), static_cast<int>(scaledHeight));
+  return Reduce({full.data(), static_cast<int>(width), static_cast<int>(height), stride,
+                 bytesPerPixel, alpha},
+                static_cast<int>(scaledWidth), static_cast<int>(scaledHeight));
 }
 
 }  // namespace
 
-Pixels Reduce(const Pixels& source, int width, int height) {
-  // One axis at a time: each target pixel takes the source pixels it covers, weighted by how much
-  // of each it covers, so that a reduction in two steps comes out as one in a single step.
-  struct Span {
-    int first = 0;
-    std::vector<double> weights;
-  };
-  const auto spans = [](int from, int to) {
-    std::vector<Span> result(static_cast<std::size_t>(to));
-    const double scale = static_cast<double>(from) / to;
-    for (int t = 0; t < to; ++t) {
-      const double begin = t * scale;
-      const double end = (t + 1) * scale;
-      Span& span = result[static_cast<std::size_t>(t)];
-      span.first = static_cast<int>(begin);
-      for (int s = span.first; s < from && s < end; ++s) {
-        span.weights.push_back((std::min(end, s + 1.0) - std::max(begin, double(s))) / scale);
-      }
-    }
-    return result;
-  };
-  const std::vector<Span> across = spans(source.width, width);
-  const std::vector<Span> down = spans(source.height, height);
-
-  std::vector<double> rows(static_cast<std::size_t>(source.height) * width * 4);
+Pixels Copy(const PixelView& source) {
+  Pixels pixels{source.width, source.height,
+                std::vector<std::uint8_t>(static_cast<std::size_t>(source.width) *
+                                          static_cast<std::size_t>(source.height) * 4)};
+  std::uint8_t* to = pixels.bgra.data();
   for (int y = 0; y < source.height; ++y) {
-    const std::uint8_t* in = source.bgra.data() + static_cast<std::size_t>(y) * source.width * 4;
-    double* out = rows.data() + static_cast<std::size_t>(y) * width * 4;
-    for (int x = 0; x < width; ++x, out += 4) {
-      const Span& span = across[static_cast<std::size_t>(x)];
-      for (std::size_t k = 0; k < span.weights.size(); ++k) {
-        const std::uint8_t* pixel = in + (static_cast<std::size_t>(span.first) + k) * 4;
-        for (int c = 0; c < 4; ++c) out[c] += span.weights[k] * pixel[c];
-      }
+    const std::uint8_t* from = source.data + static_cast<std::size_t>(y) * source.stride;
+    for (int x = 0; x < source.width; ++x, from += source.bytesPerPixel, to += 4) {
+      to[0] = from[0];
+      to[1] = from[1];
+      to[2] = from[2];
+      to[3] = source.alpha ? from[3] : std::uint8_t{0xFF};
     }
   }
+  return pixels;
+}
+
+namespace {
+
+// Along an axis of `from` source pixels and `to` target pixels, measured in 1/to of a source
+// pixel: target t covers [t * from, (t + 1) * from), source s covers [s * to, (s + 1) * to), and
+// each overlap is a whole number. A target pixel's weights add up to `from`.
+struct Span {
+  int first = 0;
+  std::vector<std::uint32_t> weights;
+};
+
+std::vector<Span> Spans(int from, int to) {
+  std::vector<Span> spans(static_cast<std::size_t>(to));
+  const auto f = static_cast<std::uint64_t>(from);
+  const auto t = static_cast<std::uint64_t>(to);
+  for (std::uint64_t i = 0; i < t; ++i) {
+    const std::uint64_t begin = i * f;
+    const std::uint64_t end = begin + f;
+    Span& span = spans[i];
+    span.first = static_cast<int>(begin / t);
+    for (std::uint64_t s = begin / t; s * t < end; ++s) {
+      span.weights.push_back(
+          static_cast<std::uint32_t>(std::min(end, (s + 1) * t) - std::max(begin, s * t)));
+    }
+  }
+  return spans;
+}
+
+// Source rows summed down, each value (a byte of a row, whichever channel it is) weighted: at
+// most 255 times the source's height. Plain enough for the compiler to do many at once.
+void AddRow(const std::uint8_t* row, std::size_t bytes, std::uint32_t weight, std::uint32_t* sums) {
+  for (std::size_t i = 0; i < bytes; ++i) sums[i] += weight * row[i];
+}
+
+}  // namespace
+
+Pixels Reduce(const PixelView& source, int width, int height) {
+  if (width == source.width && height == source.height) return Copy(source);
+  const std::vector<Span> across = Spans(source.width, width);
+  const std::vector<Span> down = Spans(source.height, height);
+  const int channels = source.alpha ? 4 : 3;
+  const auto rowBytes =
+      static_cast<std::size_t>(source.width) * static_cast<std::size_t>(source.bytesPerPixel);
+  std::vector<std::uint32_t> columns(rowBytes);
+  // Below 2^37 over below 2^29: a double holds both exactly and rounds their quotient correctly,
+  // so its floor is the whole-number quotient (and much quicker to have).
+  const double area = static_cast<double>(source.width) * source.height;
+  const std::uint64_t half = static_cast<std::uint64_t>(source.width) * source.height / 2;
+
   Pixels target{width, height,
                 std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4)};
-  for (int y = 0; y < height; ++y) {
-    const Span& span = down[static_cast<std::size_t>(y)];
-    std::uint8_t* out = target.bgra.data() + static_cast<std::size_t>(y) * width * 4;
-    for (int i = 0; i < width * 4; ++i) {
-      double sum = 0;
-      for (std::size_t k = 0; k < span.weights.size(); ++k) {
-        sum += span.weights[k] * rows[(static_cast<std::size_t>(span.first) + k) * width * 4 +
-                                      static_cast<std::size_t>(i)];
+  std::uint8_t* out = target.bgra.data();
+  for (const Span& rows : down) {
+    // Down first, over whole rows, then across.
+    std::fill(columns.begin(), columns.end(), 0);
+    for (std::size_t k = 0; k < rows.weights.size(); ++k) {
+      const std::size_t row = static_cast<std::size_t>(rows.first) + k;
+      AddRow(source.data + row * source.stride, rowBytes, rows.weights[k], columns.data());
+    }
+    for (const Span& span : across) {
+      std::uint64_t sum[4] = {0, 0, 0, 0};
+      const std::uint32_t* column =
+          columns.data() + static_cast<std::size_t>(span.first) * source.bytesPerPixel;
+      for (const std::uint32_t weight : span.weights) {
+        for (int c = 0; c < channels; ++c) sum[c] += std::uint64_t{weight} * column[c];
+        column += source.bytesPerPixel;
       }
-      out[i] = static_cast<std::uint8_t>(std::clamp(sum + 0.5, 0.0, 255.0));
+      for (int c = 0; c < 3; ++c) {
+        out[c] = static_cast<std::uint8_t>(static_cast<double>(sum[c] + half) / area);
+      }
+      out[3] = source.alpha ? static_cast<std::uint8_t>(static_cast<double>(sum[3] + half) / area)
+                            : std::uint8_t{0xFF};
+      out += 4;
     }
   }
   return target;
+}
+
+Pixels Reduce(const Pixels& source, int width, int height) {
+  return Reduce(PixelView{source.bgra.data(), source.width, source.height,
+                          static_cast<std::size_t>(source.width) * 4, 4, true},
+                width, height);
 }
 
 std::vector<Pixels> DecodePictures(const std::vector<PictureJob>& jobs) {
@@ -221,7 +274,8 @@ std::vector<Pixels> DecodePictures(const std::vector<PictureJob>& jobs) {
                          IID_PPV_ARGS(factory.out())),
         "Starting the Windows Imaging Component");
   std::vector<Pixels> decoded;
-  for (const PictureJob& job : jobs) decoded.push_back(DecodeOne(*factory.get(), job));
+  std::vector<std::uint8_t> full;
+  for (const PictureJob& job : jobs) decoded.push_back(DecodeOne(*factory.get(), job, full));
   return decoded;
 }
 

@@ -23,8 +23,25 @@ struct Pixels {
   std::vector<std::uint8_t> bgra;
 };
 
-// Averages each target pixel over the area of the source that it covers: a clean reduction, the
-// same on every Windows (and on Wine, whose imaging scaler only picks nearest pixels).
+// Pixels in a decoder's own layout, read where they lie: rows `stride` bytes apart, each pixel
+// 3 bytes (BGR) or 4 (BGR and alpha, or BGR and an unused byte).
+struct PixelView {
+  const std::uint8_t* data = nullptr;
+  int width = 0;
+  int height = 0;
+  std::size_t stride = 0;
+  int bytesPerPixel = 4;
+  bool alpha = true;  // false: opaque, whatever a fourth byte holds
+};
+
+// The view's pixels as they are, in the form kept.
+Pixels Copy(const PixelView& source);
+
+// Averages each target pixel over the area of the source that it covers, weighted by how much
+// of each source pixel it covers, rounded to the nearest level: a clean reduction, the same on
+// every Windows (and on Wine, whose imaging scaler only picks nearest pixels). Whole-number
+// arithmetic, exact.
+Pixels Reduce(const PixelView& source, int width, int height);
 Pixels Reduce(const Pixels& source, int width, int height);
 
 // A picture to decode: its bytes in the executable, and the side in device pixels of the largest
