@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,6 +18,33 @@ namespace {
   info->err->msg_code = code;
   (*info->err->error_exit)(info);
   std::abort();  // an error handler must not return
+}
+
+// Anonymous memory of at least `bytes`, in huge pages where the system offers them (transparent
+// huge pages) and `bytes` fills at least one: megabytes then come mapped and zeroed in a few
+// faults instead of one per 4 KiB page. Sets `bytes` to the size mapped; null when there is no
+// memory.
+void* Map(std::size_t& bytes) {
+  constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  if (bytes < kHugePage) {
+    void* mapping =
+        mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    return mapping == MAP_FAILED ? nullptr : mapping;
+  }
+  bytes = (bytes + kHugePage - 1) & ~(kHugePage - 1);
+  // Reserved with room to start on a huge-page boundary; the rest is given back.
+  const std::size_t reservedBytes = bytes + kHugePage;
+  void* reserved =
+      mmap(nullptr, reservedBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (reserved == MAP_FAILED) return nullptr;
+  const auto first = reinterpret_cast<std::uintptr_t>(reserved);
+  const std::uintptr_t start = (first + kHugePage - 1) & ~std::uintptr_t{kHugePage - 1};
+  if (start > first) munmap(reserved, start - first);
+  munmap(reinterpret_cast<void*>(start + bytes), first + reservedBytes - (start + bytes));
+#ifdef MADV_HUGEPAGE
+  madvise(reinterpret_cast<void*>(start), bytes, MADV_HUGEPAGE);
+#endif
+  return reinterpret_cast<void*>(start);
 }
 
 }  // namespace
@@ -84,11 +112,11 @@ bool JpegCoefficientMemory::Lay() {
   const std::size_t needed = blockBytes + tableBytes;
   if (needed > mappedBytes_) {
     Release();
-    void* mapping =
-        mmap(nullptr, needed, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapping == MAP_FAILED) return false;
+    std::size_t bytes = needed;
+    void* mapping = Map(bytes);
+    if (mapping == nullptr) return false;
     mapping_ = mapping;
-    mappedBytes_ = needed;
+    mappedBytes_ = bytes;
     untouched_ = true;  // fresh pages read as zeros
   }
   auto* blocks = static_cast<JBLOCK*>(mapping_);
