@@ -15,4 +15,8 @@ std::string DrawnFace(std::string_view face, double emPixels) {
   return std::string(kScalableWindowFace);
 }
 
+double StandInEmPixels(double emPixels) {
+  return emPixels * kBitmapWindowFaceLine / kScalableWindowFaceLine;
+}
+
 }  // namespace toolkit

@@ -17,6 +17,10 @@ inline constexpr double kBitmapWindowFaceEm = 11.0;
 // narrowest sans whose widths and line height keep every caption of both windows inside
 // its control at 100 % to 200 % (the warning text within its four lines needs it).
 inline constexpr std::string_view kScalableWindowFace = "Liberation Sans Narrow";
+// Line height per em: the bitmap face's strike has a 13 px line on its 11 px em; the stand-in's
+// ascent and descent on Windows are 1888 + 431 of its 2048 units.
+inline constexpr double kBitmapWindowFaceLine = 13.0 / 11.0;
+inline constexpr double kScalableWindowFaceLine = 2319.0 / 2048.0;
 
 // Device pixels of the em of a font of `points` at `dotsPerInch` device pixels per inch.
 double EmPixels(double points, double dotsPerInch);
@@ -24,5 +28,11 @@ double EmPixels(double points, double dotsPerInch);
 // The face to draw `face` with at `emPixels`: the bitmap face only at the exact size of its
 // strike, the scalable stand-in at any other; any other face as it is named.
 std::string DrawnFace(std::string_view face, double emPixels);
+
+// The em at which the stand-in's line is as tall as the bitmap face's would be at `emPixels`.
+// The layout leaves each line of text that height, and the stand-in's letters, shorter for
+// their em than the bitmap face's, then come out as tall as the scale says to within a pixel
+// (17 rows for "Pull" at 200 % against 9 at 100 %, where the bare em gives 16).
+double StandInEmPixels(double emPixels);
 
 }  // namespace toolkit

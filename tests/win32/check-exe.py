@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Checks what Zarnel Slots.exe carries: its version information field by field and in
-order, its icon group, its pictures and manifest, and that it needs no DLL besides the
-system's own.
+order, its icon group, its pictures and manifest, the window face's stand-in with its
+licence, and that it needs no DLL besides the system's own.
 
-Usage: check-exe.py "Zarnel Slots.exe" SOURCE_DIR VERSION
-VERSION is the project's version, MAJOR.MINOR.PATCH.
+Usage: check-exe.py "Zarnel Slots.exe" SOURCE_DIR VERSION FACE_DIR LICENSE_DIR
+VERSION is the project's version, MAJOR.MINOR.PATCH; FACE_DIR holds the Liberation Sans Narrow
+files and LICENSE_DIR their copyright file, as Debian's fonts-liberation installs them.
 """
 
 import os
@@ -25,7 +26,7 @@ SYSTEM_DLLS = {
 }
 
 
-MAJOR, MINOR, PATCH = (int(part) for part in sys.argv[3].split(".")) if len(sys.argv) == 4 \
+MAJOR, MINOR, PATCH = (int(part) for part in sys.argv[3].split(".")) if len(sys.argv) == 6 \
     else (0, 0, 0)
 SHORT_VERSION = f"{MAJOR}.{MINOR:02d}"
 
@@ -158,6 +159,16 @@ def check_embedded(pe, source_dir):
     expect("manifest carries the version", f'version="{MAJOR}.{MINOR}.{PATCH}.0"' in manifest, True)
 
 
+def check_faces(pe, face_dir, license_dir):
+    embedded = resources(pe, RT_RCDATA)
+    for name, path in (
+            ("STANDIN_REGULAR", os.path.join(face_dir, "LiberationSansNarrow-Regular.ttf")),
+            ("STANDIN_BOLD", os.path.join(face_dir, "LiberationSansNarrow-Bold.ttf")),
+            ("STANDIN_LICENSE", os.path.join(license_dir, "copyright"))):
+        found = [data for (key, _), data in embedded.items() if key == name]
+        expect(f"{name} is {path}", found == [open(path, "rb").read()], True)
+
+
 def check_imports(pe):
     expect("machine", pe.FILE_HEADER.Machine, 0x8664)
     expect("subsystem (2: Windows GUI)", pe.OPTIONAL_HEADER.Subsystem, 2)
@@ -169,19 +180,20 @@ def check_imports(pe):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 6:
         sys.exit(__doc__)
-    exe, source_dir = sys.argv[1], sys.argv[2]
+    exe, source_dir, face_dir, license_dir = sys.argv[1], sys.argv[2], sys.argv[4], sys.argv[5]
     pe = pefile.PE(exe)
     check_version(pe)
     check_icons(pe, os.path.join(source_dir, "assets", "icon", "zarnel-slots.ico"))
     check_embedded(pe, source_dir)
+    check_faces(pe, face_dir, license_dir)
     check_imports(pe)
     print(f"{os.path.basename(exe)}: {os.path.getsize(exe)} bytes")
     if failures:
         print("\n".join("FAIL " + f for f in failures))
         sys.exit(1)
-    print("version information, icon group, pictures, manifest and imports as expected")
+    print("version information, icon group, pictures, faces, manifest and imports as expected")
 
 
 if __name__ == "__main__":

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -242,9 +243,10 @@ TEST_F(DensityAndTheme, WindowFontIsDrawnAtTheDensity) {
     EXPECT_EQ(ink.height(), kPullInkAt96Dpi);
     return;
   }
-  // The stand-in's glyphs are a little shorter for their size than the bitmap face's, and
-  // whole-pixel hinting rounds them: 16 rows at 192 dpi against 9.
-  EXPECT_GE(ink.height(), 0.85 * scale * kPullInkAt96Dpi) << ink.height() << " rows";
+  // As tall as the scale says, to the row that the font's size and its hinted letters round
+  // to: at 200 % at least 17 rows, 1.8 times as tall.
+  const long scaled = std::lround(scale * kPullInkAt96Dpi);
+  EXPECT_NEAR(ink.height(), scaled, 1) << ink.height() << " rows against " << scaled;
 }
 
 TEST_F(DensityAndTheme, PayoutAmountsEndTogetherOnOneLine) {

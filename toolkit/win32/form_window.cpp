@@ -438,15 +438,24 @@ HFONT FormWindow::Font(const toolkit::FontDef& font) {
   for (const CachedFont& cached : fonts_) {
     if (cached.font == font) return cached.handle.get();
   }
-  // Point sizes such as 8.25 are kept exact: the height is worked out in hundredths, and
-  // rounded down, so that no density makes a glyph larger than the layout allows for.
-  const int hundredths = static_cast<int>(std::lround(font.points * 100));
-  const int pixels = std::max(1, hundredths * static_cast<int>(dpi_) / 7200);
   // A bitmap face only at the size of its strike; elsewhere its scalable stand-in.
-  const std::string face = toolkit::DrawnFace(font.face, toolkit::EmPixels(font.points, dpi_));
+  const double em = toolkit::EmPixels(font.points, dpi_);
+  const std::string face = toolkit::DrawnFace(font.face, em);
+  const bool standIn = face != font.face;
+  int pixels = 0;
+  if (standIn) {
+    // Its line as tall as the bitmap face's would be here, to the nearest pixel.
+    toolkit_.RegisterEmbeddedFaces();
+    pixels = static_cast<int>(std::lround(toolkit::StandInEmPixels(em)));
+  } else {
+    // Point sizes such as 8.25 are kept exact: the height is worked out in hundredths, and
+    // rounded down, so that no density makes a glyph larger than the layout allows for.
+    const int hundredths = static_cast<int>(std::lround(font.points * 100));
+    pixels = std::max(1, hundredths * static_cast<int>(dpi_) / 7200);
+  }
   // The stand-in is smoothed, as the Qt build draws it and Windows' own ClearType would;
   // faces drawn as named keep the system's choice.
-  const BYTE quality = face == font.face ? DEFAULT_QUALITY : ANTIALIASED_QUALITY;
+  const BYTE quality = standIn ? ANTIALIASED_QUALITY : DEFAULT_QUALITY;
   HFONT handle =
       CreateFontW(-pixels, 0, 0, 0, font.weight, FALSE, FALSE, FALSE,
                   static_cast<BYTE>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality,

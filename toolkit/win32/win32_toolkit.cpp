@@ -236,6 +236,10 @@ UINT Win32Toolkit::HighestDpi() {
   return highest;
 }
 
+void Win32Toolkit::RegisterEmbeddedFaces() {
+  if (!embeddedFaces_) embeddedFaces_.emplace(instance_);
+}
+
 HWND NativeHandle(toolkit::Window& window) {
   auto* form = dynamic_cast<FormWindow*>(&window);
   if (!form) throw toolkit::ToolkitError("The window was not built by the Win32 toolkit");

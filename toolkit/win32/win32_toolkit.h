@@ -12,10 +12,12 @@
 
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "toolkit/toolkit.h"
+#include "toolkit/win32/win32_faces.h"
 #include "toolkit/win32/win32_pictures.h"
 
 namespace toolkit::win32 {
@@ -52,6 +54,8 @@ class Win32Toolkit final : public toolkit::Toolkit {
   static std::future<std::vector<Pixels>> StartDecoding(std::vector<PictureJob> jobs);
   // The highest density among the monitors (and the system's): the pictures are decoded for it.
   static UINT HighestDpi();
+  // The window face's stand-in, which the program carries, from the first font that needs it.
+  void RegisterEmbeddedFaces();
 
  private:
   void Dispatch(MSG& message);
@@ -64,6 +68,7 @@ class Win32Toolkit final : public toolkit::Toolkit {
   bool ended_ = false;
   bool quitTaken_ = false;
   int exitCode_ = 0;
+  std::optional<EmbeddedFaces> embeddedFaces_;
 };
 
 // The native handle behind a window or control that this toolkit built (ToolkitError for
