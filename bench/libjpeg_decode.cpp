@@ -6,6 +6,8 @@
 // jpeglib.h needs size_t and FILE declared first.
 #include <jpeglib.h>
 
+#include "toolkit/qt/jpeg_coefficient_memory.h"
+
 namespace bench {
 namespace {
 
@@ -25,12 +27,14 @@ int DctScaleFor(int pictureSize, int target) {
   return m < 1 ? 1 : (m > 8 ? 8 : m);
 }
 
-DecodedImage DecodeWithLibjpeg(std::span<const unsigned char> jpeg, int scaleNum) {
+DecodedImage DecodeWithLibjpeg(std::span<const unsigned char> jpeg, int scaleNum,
+                               toolkit::qt::JpegCoefficientMemory* memory) {
   jpeg_decompress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
   errors.error_exit = Fail;
   jpeg_create_decompress(&info);
+  if (memory != nullptr) memory->Serve(info);
   jpeg_mem_src(&info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
   jpeg_read_header(&info, TRUE);
   info.scale_num = static_cast<unsigned int>(scaleNum);

@@ -3,6 +3,10 @@
 #include <span>
 #include <vector>
 
+namespace toolkit::qt {
+class JpegCoefficientMemory;
+}
+
 namespace bench {
 
 struct DecodedImage {
@@ -16,7 +20,9 @@ struct DecodedImage {
 int DctScaleFor(int pictureSize, int target);
 
 // Decodes a complete JPEG file with libjpeg-turbo alone, scaled by scaleNum/8 in its inverse
-// DCT, straight into 32-bit BGRA: the least work any decoder built on it can do.
-DecodedImage DecodeWithLibjpeg(std::span<const unsigned char> jpeg, int scaleNum);
+// DCT, straight into 32-bit BGRA: the least work any decoder built on it can do. Pictures decoded
+// in turn may keep their coefficients in one `memory`, mapped once.
+DecodedImage DecodeWithLibjpeg(std::span<const unsigned char> jpeg, int scaleNum,
+                               toolkit::qt::JpegCoefficientMemory* memory = nullptr);
 
 }  // namespace bench

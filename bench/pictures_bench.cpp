@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/libjpeg_decode.h"
+#include "toolkit/qt/jpeg_coefficient_memory.h"
 #include "toolkit/qt/qt_pictures.h"
 #include "toolkit/qt/qt_toolkit.h"
 #include "toolkit/toolkit.h"
@@ -55,8 +56,10 @@ void BM_DecodePictures(benchmark::State& state) {
   toolkit::qt::QtToolkit toolkit;
   const int twips = DisplayTwips();
   for (auto _ : state) {
+    // As the main window decodes them: in turn, in one coefficient memory.
+    toolkit::qt::JpegCoefficientMemory memory;
     for (const char* name : kPictures) {
-      toolkit::PictureRef picture = toolkit.DecodePicture(name, twips);
+      toolkit::PictureRef picture = toolkit.DecodePicture(name, twips, &memory);
       benchmark::DoNotOptimize(picture.get());
     }
   }
@@ -70,8 +73,9 @@ void BM_DecodeLibjpegTurbo(benchmark::State& state) {
   const std::array<Bytes, 4> pictures = EmbeddedPictures();
   const int scale = bench::DctScaleFor(kPictureSize, DisplayPixels());
   for (auto _ : state) {
+    toolkit::qt::JpegCoefficientMemory memory;
     for (const Bytes& jpeg : pictures) {
-      bench::DecodedImage image = bench::DecodeWithLibjpeg(jpeg, scale);
+      bench::DecodedImage image = bench::DecodeWithLibjpeg(jpeg, scale, &memory);
       benchmark::DoNotOptimize(image.bgra.data());
     }
   }

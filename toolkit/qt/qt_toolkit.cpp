@@ -74,9 +74,10 @@ toolkit::PictureRef QtToolkit::MakePicture(QImage decoded, const PictureSizes& s
   return picture;
 }
 
-toolkit::PictureRef QtToolkit::DecodePicture(const std::string& name, int displayTwips) {
+toolkit::PictureRef QtToolkit::DecodePicture(const std::string& name, int displayTwips,
+                                             JpegCoefficientMemory* memory) {
   const PictureSizes sizes = SizesFor(displayTwips);
-  return MakePicture(DecodeScaled(EmbeddedPictureBytes(name), name, sizes.decode), sizes);
+  return MakePicture(DecodeScaled(EmbeddedPictureBytes(name), name, sizes.decode, memory), sizes);
 }
 
 void QtToolkit::RegisterFaces() {

@@ -48,8 +48,9 @@ class QtToolkit final : public toolkit::Toolkit {
   PictureSizes SizesFor(int displayTwips) const;
   // The picture from a decode made for `sizes` (on any thread); `shown` as for QtPicture.
   toolkit::PictureRef MakePicture(QImage decoded, const PictureSizes& sizes, QImage shown = {});
-  // Both steps at once, on this thread.
-  toolkit::PictureRef DecodePicture(const std::string& name, int displayTwips);
+  // Both steps at once, on this thread; pictures decoded in turn may share `memory`.
+  toolkit::PictureRef DecodePicture(const std::string& name, int displayTwips,
+                                    JpegCoefficientMemory* memory = nullptr);
   // Makes the faces that the definitions name available; the first window does it, once.
   void RegisterFaces();
   void WindowLoaded(QtWindow& window);
