@@ -36,7 +36,16 @@ void PictureBoxWidget::paintEvent(QPaintEvent* /*event*/) {
   const QPixmap& pixmap =
       shown_->PixmapFor(painter.paintEngine()->paintDevice()->devicePixelRatioF());
   if (stretch_) {
-    painter.drawPixmap(rect(), pixmap);
+    // A pixmap made for this box at this density is drawn pixel for pixel: its whole device
+    // pixels overlap a fractional box edge by less than one, which the widget clips, where
+    // fitting it into the fractional size would resample and blur it.
+    const qreal ratio = pixmap.devicePixelRatioF();
+    const QSizeF native(pixmap.width() / ratio, pixmap.height() / ratio);
+    if (std::abs(native.width() - width()) < 1 && std::abs(native.height() - height()) < 1) {
+      painter.drawPixmap(QRectF(QPointF(0, 0), native), pixmap, QRectF(pixmap.rect()));
+    } else {
+      painter.drawPixmap(rect(), pixmap);
+    }
   } else {
     painter.drawPixmap(0, 0, pixmap);
   }
