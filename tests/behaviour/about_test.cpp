@@ -182,7 +182,8 @@ TEST(AboutIdentityTest, CaptionVersionAndTitleLinesComeFromTheIdentity) {
   }
 }
 
-// Where the window and its controls lie at 96 dpi, as a ruler on the screen reads them.
+// Where the window and its controls lie at 96 dpi, as a ruler on the screen reads them; at
+// other densities, scaled.
 struct Placement {
   const char* name;
   PixelRect at;
@@ -194,15 +195,19 @@ constexpr Placement kPlacements[] = {
     {"cmdOK", {8, 160, 274, 23}},
 };
 
-TEST_F(AboutTest, OpensAtItsOwnPlaceWithItsLayoutAt96Dpi) {
+constexpr PixelRect kClientArea{156, 129, 289, 191};
+
+TEST_F(AboutTest, OpensAtItsOwnPlaceWithItsLayoutAtTheScreensScale) {
   ui::frmAbout& about = OpenAbout();
-  EXPECT_EQ(driver_.ClientArea(about), (PixelRect{156, 129, 289, 191}));
+  const double scale = driver_.Scale(about);
+  EXPECT_TRUE(LaidOutAt(driver_.ClientArea(about), kClientArea, scale));
   for (const Placement& placement : kPlacements) {
-    EXPECT_EQ(driver_.Geometry(about, placement.name), placement.at) << placement.name;
+    EXPECT_TRUE(LaidOutAt(driver_.Geometry(about, placement.name), placement.at, scale))
+        << placement.name;
   }
   driver_.Click(about, "cmdOK");
   ASSERT_FALSE(about.IsLoaded());
-  EXPECT_EQ(driver_.ClientArea(OpenAbout()), (PixelRect{156, 129, 289, 191}));
+  EXPECT_TRUE(LaidOutAt(driver_.ClientArea(OpenAbout()), kClientArea, scale));
 }
 
 enum class Shade { Background, Gray, White };
@@ -213,18 +218,43 @@ struct SurfaceRow {
   int from;    // first pixel of the line; it ends before x 280 (4200 twips)
 };
 
-// Two etched separators read back from the screen: a gray row with two white rows below it,
-// and plain background above, below and either side of them; in the lower pair the white
-// starts a pixel right of the gray.
+// The shades down one column of the surface, each run of equal pixels once.
+std::vector<Shade> ShadesDown(const Image& surface, int x, int from, int to, const Colour& gray,
+                              const Colour& white) {
+  std::vector<Shade> runs;
+  for (int y = from; y < to; ++y) {
+    const Colour& pixel = surface.at(x, y);
+    const Shade shade = pixel == gray    ? Shade::Gray
+                        : pixel == white ? Shade::White
+                                         : Shade::Background;
+    if (runs.empty() || runs.back() != shade) runs.push_back(shade);
+  }
+  return runs;
+}
+
+// Two etched separators read back from the screen: a gray line with a white one below it,
+// plain background above and below them. At 100 % row by row: a gray row with two white rows
+// below it, and plain background either side of them; in the lower pair the white starts a
+// pixel right of the gray.
 TEST_F(AboutTest, TheSeparatorsLieAtTheirRowsInGrayAndWhite) {
   ui::frmAbout& about = OpenAbout();
+  const double scale = driver_.Scale(about);
   const Image surface = driver_.Grab(about);
-  ASSERT_EQ(surface.width, 289);
-  ASSERT_EQ(surface.height, 191);
+  ASSERT_TRUE(LaidOutAt({0, 0, surface.width, surface.height}, {0, 0, 289, 191}, scale));
   const Colour background = surface.at(2, 2);
   const Colour gray{128, 128, 128}, white{255, 255, 255};
   ASSERT_NE(background, gray);
   ASSERT_NE(background, white);
+
+  // Down the middle, from two rows above each pair to two rows below it (96-dpi rows).
+  const int x = static_cast<int>(150 * scale);
+  for (const int grayRow : {74, 147}) {
+    EXPECT_EQ(ShadesDown(surface, x, static_cast<int>((grayRow - 2) * scale),
+                         static_cast<int>((grayRow + 5) * scale), gray, white),
+              (std::vector<Shade>{Shade::Background, Shade::Gray, Shade::White, Shade::Background}))
+        << "the separator at row " << grayRow;
+  }
+  if (scale != 1.0) return;
 
   const SurfaceRow rows[] = {
       {73, Shade::Background, 0},  {74, Shade::Gray, 16},      {75, Shade::White, 16},
@@ -234,10 +264,10 @@ TEST_F(AboutTest, TheSeparatorsLieAtTheirRowsInGrayAndWhite) {
   };
   for (const SurfaceRow& row : rows) {
     std::vector<std::string> wrong;
-    for (int x = 0; x < surface.width; ++x) {
-      const bool onLine = row.line != Shade::Background && x >= row.from && x < 280;
+    for (int column = 0; column < surface.width; ++column) {
+      const bool onLine = row.line != Shade::Background && column >= row.from && column < 280;
       const Colour expected = !onLine ? background : row.line == Shade::Gray ? gray : white;
-      if (surface.at(x, row.y) != expected) wrong.push_back(std::to_string(x));
+      if (surface.at(column, row.y) != expected) wrong.push_back(std::to_string(column));
     }
     EXPECT_TRUE(wrong.empty()) << "row " << row.y << ", " << wrong.size() << " pixels off, first x "
                                << (wrong.empty() ? "" : wrong.front());

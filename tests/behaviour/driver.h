@@ -46,6 +46,33 @@ struct Image {
   }
 };
 
+// The text of a control against the room it has, in device pixels: the room the text takes in
+// the control's own font, laid out as the control lays it out (a label that wraps breaks it at
+// its width; a label kept to one line on that line), the room the control gives its text, and
+// the height of one line of text in that font.
+struct TextFit {
+  int neededWidth = 0;
+  int neededHeight = 0;
+  int roomWidth = 0;
+  int roomHeight = 0;
+  int lineHeight = 0;
+};
+
+// The colour schemes that users pick: the standard light one, a dark one, black high contrast.
+enum class Theme { Light, Dark, HighContrast };
+
+// While it lives, the screen shows a theme; when it goes, the one before comes back.
+class ThemeInUse {
+ public:
+  virtual ~ThemeInUse() = default;
+};
+
+// The theme's own colours for the two halves of an etched line.
+struct EtchShades {
+  Colour shadow;
+  Colour light;
+};
+
 // What the behaviour tests do to the windows and read back from them, as a user would: the
 // real toolkit's own input, and what its widgets or controls show. One implementation per
 // backend; the tests are written once against this.
@@ -85,10 +112,14 @@ class Driver {
   virtual bool WindowShown(toolkit::Form& form) = 0;
   // Shown and at least partly inside the window's client area.
   virtual bool Shown(toolkit::Form& form, std::string_view control) = 0;
-  // In pixels, from the top-left corner of the window's client area.
+  // Device pixels per layout pixel (a pixel at 96 dpi) of the screen the window is on.
+  virtual double Scale(toolkit::Form& form) = 0;
+  // In device pixels, from the top-left corner of the window's client area.
   virtual PixelRect Geometry(toolkit::Form& form, std::string_view control) = 0;
-  // The client area: its top-left corner on the screen and its size.
+  // The client area: its top-left corner on the screen and its size, in device pixels.
   virtual PixelRect ClientArea(toolkit::Form& form) = 0;
+  // How the control's text fits it, as its window draws it now.
+  virtual TextFit MeasureText(toolkit::Form& form, std::string_view control) = 0;
   // Identifies the picture that a box draws (equal for one picture object); 0 when none.
   virtual std::uint64_t PictureShown(toolkit::Form& form, std::string_view control) = 0;
   // How many windows and controls of the program exist, on the screen or not: a number that
@@ -96,10 +127,15 @@ class Driver {
   virtual int LiveWindows() = 0;
   // The titles of the program's top-level windows that are on the screen, sorted.
   virtual std::vector<std::string> WindowsShown() = 0;
-  // The control's pixels as the window has painted them.
+  // The control's device pixels as the window has painted them.
   virtual Image Grab(toolkit::Form& form, std::string_view control) = 0;
-  // The window's whole client area as painted.
+  // The window's whole client area as painted, in device pixels.
   virtual Image Grab(toolkit::Form& form) = 0;
+
+  // Shows every window of the program in `theme` until the returned object goes.
+  virtual std::unique_ptr<ThemeInUse> UseTheme(Theme theme) = 0;
+  // The shades of the theme in use that the window's surface draws etched lines with.
+  virtual EtchShades Shades(toolkit::Form& form) = 0;
 
   virtual void Minimise(toolkit::Form& form) = 0;
   virtual void Restore(toolkit::Form& form) = 0;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <cstdlib>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -21,6 +23,23 @@ inline constexpr std::array<const char*, 4> kReelBoxes{"imgFirst", "imgSecond", 
 inline constexpr std::array<const char*, 4> kHolders{"Image1", "Image2", "Image3", "Image4"};
 
 using game::testing::ValueFor;
+
+// Whether a rectangle that the layout puts at `at96` (pixels at 96 dpi) lies there on a screen
+// of `scale`: exactly at 100 %; elsewhere each of its numbers is the 96-dpi one times the scale,
+// give or take the pixel by which the backends round fractional ones.
+inline testing::AssertionResult LaidOutAt(const PixelRect& shown, const PixelRect& at96,
+                                          double scale) {
+  const int slack = scale == 1.0 ? 0 : 1;
+  const auto near = [&](int value, int at) {
+    return std::abs(value - static_cast<int>(std::lround(at * scale))) <= slack;
+  };
+  if (near(shown.left, at96.left) && near(shown.top, at96.top) && near(shown.width, at96.width) &&
+      near(shown.height, at96.height)) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure()
+         << shown << " where " << at96 << " at 96 dpi times " << scale << " was expected";
+}
 
 // The main window, loaded and shown as start-up leaves it, on the backend's real toolkit, with
 // a scripted random source.

@@ -1,4 +1,5 @@
-// The main window as start-up shows it: its texts, its layout at 96 dpi and its focus.
+// The main window as start-up shows it: its texts, its layout at the screen's scale and its
+// focus.
 #include <string>
 #include <vector>
 
@@ -34,7 +35,7 @@ TEST_F(MainWindowTest, FirstDisplayShowsANewGame) {
 }
 
 // Where each control lies at 96 dpi, in pixels from the client area's top-left corner, as a
-// ruler on the screen reads it.
+// ruler on the screen reads it; at other densities, scaled.
 struct Placement {
   const char* name;
   PixelRect at;
@@ -52,12 +53,13 @@ constexpr Placement kPlacements[] = {
     {"Image3", {72, 328, 28, 28}},        {"Image4", {104, 328, 28, 28}},
 };
 
-TEST_F(MainWindowTest, ClientAreaAndControlsHaveTheirSizesAt96Dpi) {
+TEST_F(MainWindowTest, ClientAreaAndControlsHaveTheirSizesAtTheScreensScale) {
+  const double scale = driver_.Scale(window_);
   const PixelRect client = driver_.ClientArea(window_);
-  EXPECT_EQ(client.width, 281);
-  EXPECT_EQ(client.height, 265);
+  EXPECT_TRUE(LaidOutAt({0, 0, client.width, client.height}, {0, 0, 281, 265}, scale));
   for (const Placement& placement : kPlacements) {
-    EXPECT_EQ(driver_.Geometry(window_, placement.name), placement.at) << placement.name;
+    EXPECT_TRUE(LaidOutAt(driver_.Geometry(window_, placement.name), placement.at, scale))
+        << placement.name;
   }
 }
 

@@ -80,6 +80,7 @@ TEST_F(ProgramEndTest, MinimiseAndRestoreChangeNothing) {
   };
   const auto before = snapshot();
   ASSERT_EQ(before[0], "You won 10 tokens!");
+  const PixelRect clientBefore = driver_.ClientArea(window_);
 
   driver_.Minimise(window_);
   EXPECT_TRUE(driver_.Minimised(window_));
@@ -87,8 +88,8 @@ TEST_F(ProgramEndTest, MinimiseAndRestoreChangeNothing) {
   EXPECT_FALSE(driver_.Minimised(window_));
   EXPECT_TRUE(driver_.WindowShown(window_));
   EXPECT_EQ(snapshot(), before);
-  EXPECT_EQ(driver_.ClientArea(window_).width, 281);
-  EXPECT_EQ(driver_.ClientArea(window_).height, 265);
+  EXPECT_EQ(driver_.ClientArea(window_).width, clientBefore.width);
+  EXPECT_EQ(driver_.ClientArea(window_).height, clientBefore.height);
   EXPECT_FALSE(driver_.ProgramEnded());
 }
 

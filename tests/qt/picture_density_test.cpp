@@ -1,6 +1,7 @@
-// The symbol pictures at the density of the screen and after a change of density: as sharp as
-// the artwork decoded straight to the box's size in device pixels. The suite runs at several
-// scale factors (see CMakeLists.txt).
+// The pixmaps that the symbol pictures are drawn from, at the density of the screen and after a
+// change of density: the artwork decoded straight to the box's size in device pixels. The
+// suite runs at several scale factors (see CMakeLists.txt); what the boxes show on the screen
+// at each scale is checked by the behaviour suite.
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -53,8 +54,7 @@ QImage Artwork(const std::string& symbol, QSize pixels) {
 }
 
 // What the boxes draw from, made for the screen's density, is the artwork decoded straight to
-// that size; so is what the screen shows where the density puts the box's edges on device pixels
-// (fractional ones blur any picture by a level or more).
+// that size.
 constexpr double kSameAsDecoded = 0.5;
 // Symbol 3 made for a density from the decoded picture is 0.2-1.9 levels from the artwork;
 // scaled up from a smaller density's pixmap, 2.8 and more.
@@ -64,7 +64,7 @@ const toolkit::qt::QtPicture& PictureOf(toolkit::Form& window, const char* holde
   return dynamic_cast<const toolkit::qt::QtPicture&>(*window.control(holder).Picture());
 }
 
-TEST_F(QtMainWindowTest, ReelBoxesAreAsSharpAsTheArtworkDecodedToTheirSize) {
+TEST_F(QtMainWindowTest, ReelBoxesDrawFromTheArtworkDecodedToTheirSize) {
   Draw({1, 2, 3, 4});
   driver_.Click(window_, "cmdPull");
   const qreal ratio = QtDriver::TopLevel(window_).devicePixelRatioF();
@@ -72,17 +72,12 @@ TEST_F(QtMainWindowTest, ReelBoxesAreAsSharpAsTheArtworkDecodedToTheirSize) {
     const std::string symbol = "symbol" + std::to_string(reel + 1);
     SCOPED_TRACE(std::string(kReelBoxes[reel]) + " at " + std::to_string(ratio));
     QWidget& box = QtDriver::Widget(window_, kReelBoxes[reel]);
-    const QImage shown = box.grab().toImage();
     const QPixmap& drawn = PictureOf(window_, kHolders[reel]).pixmap();
     EXPECT_EQ(drawn.devicePixelRatio(), ratio);
     EXPECT_EQ(drawn.width(), static_cast<int>(std::ceil(box.width() * ratio)));
     EXPECT_LT(
         MeanDifference(drawn.toImage(), toolkit::qt::DecodeEmbeddedPicture(symbol, drawn.size())),
         kSameAsDecoded);
-    if (ratio == std::floor(ratio)) {
-      EXPECT_LT(MeanDifference(shown, toolkit::qt::DecodeEmbeddedPicture(symbol, shown.size())),
-                kSameAsDecoded);
-    }
   }
 }
 

@@ -3,14 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <stdexcept>
 
+#include "toolkit/qt/qt_fonts.h"
 #include "toolkit/qt/qt_pictures.h"
 #include "toolkit/qt/qt_widgets.h"
 #include "toolkit/qt/qt_window.h"
@@ -34,6 +42,58 @@ Image ToImage(const QImage& grabbed, const QRect& area) {
   }
   return image;
 }
+
+// Layout pixels to device pixels; rounding keeps the order of any two lengths.
+int ToDevice(double layout, double scale) {
+  return static_cast<int>(std::lround(layout * scale));
+}
+
+Colour ToColour(const QColor& color) {
+  return {color.red(), color.green(), color.blue()};
+}
+
+// Bold that the font engine cannot draw is drawn twice a pixel apart: a pixel wider in all.
+int BoldExtra(const QFont& font) {
+  return toolkit::qt::SimulatesBold(font) ? 1 : 0;
+}
+
+// Palettes as users set them: a dark scheme, and black high contrast.
+QPalette DarkPalette() {
+  QPalette palette(QColor(53, 53, 53));
+  palette.setColor(QPalette::WindowText, Qt::white);
+  palette.setColor(QPalette::ButtonText, Qt::white);
+  palette.setColor(QPalette::Text, Qt::white);
+  palette.setColor(QPalette::Base, QColor(42, 42, 42));
+  return palette;
+}
+
+QPalette HighContrastPalette() {
+  QPalette palette(Qt::black);
+  palette.setColor(QPalette::WindowText, Qt::white);
+  palette.setColor(QPalette::ButtonText, Qt::white);
+  palette.setColor(QPalette::Text, Qt::white);
+  palette.setColor(QPalette::Base, Qt::black);
+  palette.setColor(QPalette::Light, Qt::white);
+  palette.setColor(QPalette::Dark, QColor(128, 128, 128));
+  return palette;
+}
+
+class QtThemeInUse final : public ThemeInUse {
+ public:
+  explicit QtThemeInUse(const QPalette& palette) : old_(QApplication::palette()) {
+    QApplication::setPalette(palette);
+    QCoreApplication::processEvents();
+  }
+  ~QtThemeInUse() override {
+    QApplication::setPalette(old_);
+    QCoreApplication::processEvents();
+  }
+  QtThemeInUse(const QtThemeInUse&) = delete;
+  QtThemeInUse& operator=(const QtThemeInUse&) = delete;
+
+ private:
+  QPalette old_;
+};
 
 }  // namespace
 
@@ -148,15 +208,64 @@ bool QtDriver::Shown(toolkit::Form& form, std::string_view control) {
   return widget.isVisible() && !widget.visibleRegion().isEmpty();
 }
 
+double QtDriver::Scale(toolkit::Form& form) {
+  return TopLevel(form).devicePixelRatioF();
+}
+
 PixelRect QtDriver::Geometry(toolkit::Form& form, std::string_view control) {
   const QWidget& widget = Widget(form, control);
   const QPoint origin = widget.mapTo(&TopLevel(form), QPoint(0, 0));
-  return {origin.x(), origin.y(), widget.width(), widget.height()};
+  const double scale = Scale(form);
+  const int left = ToDevice(origin.x(), scale);
+  const int top = ToDevice(origin.y(), scale);
+  return {left, top, ToDevice(origin.x() + widget.width(), scale) - left,
+          ToDevice(origin.y() + widget.height(), scale) - top};
 }
 
 PixelRect QtDriver::ClientArea(toolkit::Form& form) {
   const QRect r = TopLevel(form).geometry();
-  return {r.left(), r.top(), r.width(), r.height()};
+  const double scale = Scale(form);
+  return {ToDevice(r.left(), scale), ToDevice(r.top(), scale), ToDevice(r.width(), scale),
+          ToDevice(r.height(), scale)};
+}
+
+TextFit QtDriver::MeasureText(toolkit::Form& form, std::string_view control) {
+  QWidget& widget = Widget(form, control);
+  const QFont& font = widget.font();
+  const QFontMetrics metrics(font);
+  QRect needed, room;
+  int line = metrics.height();
+  if (const auto* label = qobject_cast<QLabel*>(&widget)) {
+    const int flags =
+        static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect unbounded(0, 0, label->width(), INT_MAX / 2);
+    needed = metrics.boundingRect(unbounded, flags, label->text());
+    if (!label->wordWrap()) {
+      // A label kept to one line draws the whole line however wide: its advance is its width.
+      needed.setWidth(std::max(
+          needed.width(),
+          static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(label->text())))));
+    }
+    line = metrics.boundingRect(unbounded, flags, QStringLiteral("X")).height();
+    room = label->contentsRect();
+  } else if (const auto* button = qobject_cast<QPushButton*>(&widget)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.rect = button->rect();
+    room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+    needed = QRect(0, 0, metrics.horizontalAdvance(button->text()), line);
+  } else if (const auto* frame = dynamic_cast<toolkit::qt::FrameWidget*>(&widget)) {
+    // The caption sits on the top edge, as far in from the right edge as from the left.
+    const QRect caption = frame->CaptionRect();
+    room = QRect(0, 0, frame->width() - 2 * caption.left(), line);
+    needed = QRect(0, 0, metrics.horizontalAdvance(frame->caption()), line);
+  } else {
+    throw std::logic_error(std::string(control) + " shows no text");
+  }
+  const double scale = Scale(form);
+  return {ToDevice(needed.width() + BoldExtra(font), scale), ToDevice(needed.height(), scale),
+          ToDevice(room.width(), scale), ToDevice(room.height(), scale), ToDevice(line, scale)};
 }
 
 std::uint64_t QtDriver::PictureShown(toolkit::Form& form, std::string_view control) {
@@ -181,6 +290,7 @@ std::vector<std::string> QtDriver::WindowsShown() {
 
 Image QtDriver::Grab(toolkit::Form& form, std::string_view control) {
   const PixelRect at = Geometry(form, control);
+  // Painted for the screen's density: device pixels, as Geometry counts them.
   const QImage window = TopLevel(form).grab().toImage();
   return ToImage(window, QRect(at.left, at.top, at.width, at.height));
 }
@@ -188,6 +298,23 @@ Image QtDriver::Grab(toolkit::Form& form, std::string_view control) {
 Image QtDriver::Grab(toolkit::Form& form) {
   const QImage window = TopLevel(form).grab().toImage();
   return ToImage(window, window.rect());
+}
+
+std::unique_ptr<ThemeInUse> QtDriver::UseTheme(Theme theme) {
+  switch (theme) {
+    case Theme::Dark:
+      return std::make_unique<QtThemeInUse>(DarkPalette());
+    case Theme::HighContrast:
+      return std::make_unique<QtThemeInUse>(HighContrastPalette());
+    case Theme::Light:
+      break;
+  }
+  return std::make_unique<QtThemeInUse>(QApplication::style()->standardPalette());
+}
+
+EtchShades QtDriver::Shades(toolkit::Form& form) {
+  const QPalette& palette = TopLevel(form).palette();
+  return {ToColour(palette.color(QPalette::Dark)), ToColour(palette.color(QPalette::Light))};
 }
 
 void QtDriver::Minimise(toolkit::Form& form) {

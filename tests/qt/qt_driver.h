@@ -9,7 +9,7 @@
 namespace behaviour {
 
 // The driver on the Qt backend: widgets found by object name, QTest input, QWidget::grab for
-// what a window shows.
+// what a window shows, the application palette for a theme.
 class QtDriver final : public Driver {
  public:
   toolkit::Toolkit& Toolkit() override { return toolkit_; }
@@ -25,13 +25,17 @@ class QtDriver final : public Driver {
   std::string Text(toolkit::Form& form, std::string_view control) override;
   bool WindowShown(toolkit::Form& form) override;
   bool Shown(toolkit::Form& form, std::string_view control) override;
+  double Scale(toolkit::Form& form) override;
   PixelRect Geometry(toolkit::Form& form, std::string_view control) override;
   PixelRect ClientArea(toolkit::Form& form) override;
+  TextFit MeasureText(toolkit::Form& form, std::string_view control) override;
   std::uint64_t PictureShown(toolkit::Form& form, std::string_view control) override;
   int LiveWindows() override;
   std::vector<std::string> WindowsShown() override;
   Image Grab(toolkit::Form& form, std::string_view control) override;
   Image Grab(toolkit::Form& form) override;
+  std::unique_ptr<ThemeInUse> UseTheme(Theme theme) override;
+  EtchShades Shades(toolkit::Form& form) override;
   void Minimise(toolkit::Form& form) override;
   void Restore(toolkit::Form& form) override;
   bool Minimised(toolkit::Form& form) override;

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cwchar>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "toolkit/padded_caption.h"
 #include "ui/frmAbout.h"
 #include "ui/frmSlots.h"
 
@@ -13,6 +18,7 @@ namespace {
 
 using toolkit::win32::Narrow;
 using toolkit::win32::NativeHandle;
+using toolkit::win32::Widen;
 
 constexpr wchar_t kStepperClass[] = L"ZarnelTestStepper";
 constexpr UINT kStep = WM_APP + 1;
@@ -47,6 +53,106 @@ Image ReadPixels(HDC source, int left, int top, int width, int height) {
   DeleteObject(bitmap);
   DeleteDC(memory);
   return image;
+}
+
+const toolkit::ControlDef& ControlDefinition(toolkit::Form& form, std::string_view name) {
+  if (const toolkit::FormDef* definition = DefinitionOf(form)) {
+    for (const toolkit::ControlDef& control : definition->controls) {
+      if (control.name == name) return control;
+    }
+  }
+  throw std::logic_error("no control named " + std::string(name));
+}
+
+// The room `text` takes in the control's font: on one line, or broken at words to `width`.
+SIZE TextExtent(HWND control, const std::string& text, int width, bool wraps) {
+  HDC dc = GetDC(control);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  const std::wstring wide = Widen(text);
+  RECT needed{0, 0, width, 0};
+  DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &needed,
+            DT_CALCRECT | DT_NOPREFIX | (wraps ? DT_WORDBREAK : DT_SINGLELINE));
+  SelectObject(dc, old);
+  ReleaseDC(control, dc);
+  return {needed.right - needed.left, needed.bottom - needed.top};
+}
+
+// The system colours that a theme sets, and their names among the user's saved colours.
+struct ThemedColour {
+  int index;
+  const wchar_t* saved;
+};
+constexpr std::array<ThemedColour, 8> kThemedColours{{
+    {COLOR_BTNFACE, L"ButtonFace"},
+    {COLOR_3DFACE, L"ButtonFace"},
+    {COLOR_BTNTEXT, L"ButtonText"},
+    {COLOR_WINDOWTEXT, L"WindowText"},
+    {COLOR_BTNSHADOW, L"ButtonShadow"},
+    {COLOR_BTNHIGHLIGHT, L"ButtonHilight"},
+    {COLOR_WINDOW, L"Window"},
+    {COLOR_3DDKSHADOW, L"ButtonDkShadow"},
+}};
+using Scheme = std::array<COLORREF, kThemedColours.size()>;
+
+Scheme MakeScheme(COLORREF face, COLORREF text, COLORREF shadow, COLORREF light) {
+  return {face, face, text, text, shadow, light, face, shadow};
+}
+
+Scheme SchemeOf(Theme theme) {
+  switch (theme) {
+    case Theme::Dark:
+      return MakeScheme(RGB(53, 53, 53), RGB(255, 255, 255), RGB(30, 30, 30), RGB(90, 90, 90));
+    case Theme::HighContrast:
+      return MakeScheme(RGB(0, 0, 0), RGB(255, 255, 255), RGB(128, 128, 128), RGB(255, 255, 255));
+    case Theme::Light:
+      break;
+  }
+  // Windows' standard colours.
+  return {RGB(240, 240, 240), RGB(240, 240, 240), RGB(0, 0, 0),       RGB(0, 0, 0),
+          RGB(160, 160, 160), RGB(255, 255, 255), RGB(255, 255, 255), RGB(105, 105, 105)};
+}
+
+// A colour as the user's saved settings hold it ("R G B"), or `otherwise`.
+COLORREF SavedColour(const wchar_t* name, COLORREF otherwise) {
+  wchar_t text[32] = {};
+  DWORD size = sizeof text;
+  if (RegGetValueW(HKEY_CURRENT_USER, L"Control Panel\\Colors", name, RRF_RT_REG_SZ, nullptr, text,
+                   &size) != ERROR_SUCCESS) {
+    return otherwise;
+  }
+  int red = 0, green = 0, blue = 0;
+  if (std::swscanf(text, L"%d %d %d", &red, &green, &blue) != 3) return otherwise;
+  return RGB(red, green, blue);
+}
+
+// The system colours of a theme for as long as it lives. The change holds for every program
+// of the session (Wine's server keeps it for the test programs that come after this one), so
+// afterwards the user's saved colours come back, not whatever a test that died left behind;
+// the colours from before where none are saved.
+class Win32ThemeInUse final : public ThemeInUse {
+ public:
+  explicit Win32ThemeInUse(Theme theme) {
+    for (std::size_t i = 0; i < kThemedColours.size(); ++i) {
+      indexes_[i] = kThemedColours[i].index;
+      restore_[i] = SavedColour(kThemedColours[i].saved, GetSysColor(kThemedColours[i].index));
+    }
+    Set(SchemeOf(theme));
+  }
+  ~Win32ThemeInUse() override { Set(restore_); }
+  Win32ThemeInUse(const Win32ThemeInUse&) = delete;
+  Win32ThemeInUse& operator=(const Win32ThemeInUse&) = delete;
+
+ private:
+  void Set(const Scheme& colours) {
+    SetSysColors(static_cast<int>(indexes_.size()), indexes_.data(), colours.data());
+  }
+  std::array<int, kThemedColours.size()> indexes_{};
+  Scheme restore_{};
+};
+
+Colour SystemColour(int index) {
+  const COLORREF colour = GetSysColor(index);
+  return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }
 
 }  // namespace
@@ -208,6 +314,10 @@ bool Win32Driver::Shown(toolkit::Form& form, std::string_view control) {
          at.top + at.height > 0;
 }
 
+double Win32Driver::Scale(toolkit::Form& form) {
+  return GetDpiForWindow(Handle(form)) / 96.0;
+}
+
 PixelRect Win32Driver::Geometry(toolkit::Form& form, std::string_view control) {
   RECT box{};
   GetWindowRect(Handle(form, control), &box);
@@ -222,6 +332,42 @@ PixelRect Win32Driver::ClientArea(toolkit::Form& form) {
   RECT client{};
   GetClientRect(window, &client);
   return {origin.x, origin.y, client.right, client.bottom};
+}
+
+TextFit Win32Driver::MeasureText(toolkit::Form& form, std::string_view control) {
+  HWND hwnd = Handle(form, control);
+  const toolkit::ControlDef& definition = ControlDefinition(form, control);
+  RECT client{};
+  GetClientRect(hwnd, &client);
+  const std::string text = WindowText(hwnd);
+  const int line = TextExtent(hwnd, "X", client.right, false).cy;
+  const int inset = MulDiv(8, static_cast<int>(GetDpiForWindow(hwnd)), 96);
+  switch (definition.kind) {
+    case toolkit::ControlKind::Label: {
+      // A label kept to one line draws a caption in two columns as the lead, at least a space
+      // and the tail (toolkit/padded_caption.h); any other label wraps at words.
+      const auto padded = toolkit::SplitPaddedCaption(text);
+      const std::string drawn = definition.singleLine && padded
+                                    ? std::string(padded->lead) + " " + std::string(padded->tail)
+                                    : text;
+      const SIZE needed = TextExtent(hwnd, drawn, client.right, !definition.singleLine);
+      return {needed.cx, needed.cy, client.right, client.bottom, line};
+    }
+    case toolkit::ControlKind::PushButton: {
+      // Inside the button's raised edge.
+      const int edge = GetSystemMetricsForDpi(SM_CXEDGE, GetDpiForWindow(hwnd));
+      const SIZE needed = TextExtent(hwnd, text, client.right, false);
+      return {needed.cx, needed.cy, client.right - 2 * edge, client.bottom - 2 * edge, line};
+    }
+    case toolkit::ControlKind::Frame: {
+      // The caption sits on the top edge, as far in from the right edge as from the left.
+      const SIZE needed = TextExtent(hwnd, text, client.right, false);
+      return {needed.cx, needed.cy, client.right - 2 * inset, line, line};
+    }
+    case toolkit::ControlKind::PictureBox:
+      break;
+  }
+  throw std::logic_error(std::string(control) + " shows no text");
 }
 
 std::uint64_t Win32Driver::PictureShown(toolkit::Form& form, std::string_view control) {
@@ -300,6 +446,16 @@ Image Win32Driver::Grab(toolkit::Form& form) {
       ReadPixels(dc, origin.x - frame.left, origin.y - frame.top, client.right, client.bottom);
   ReleaseDC(window, dc);
   return image;
+}
+
+std::unique_ptr<ThemeInUse> Win32Driver::UseTheme(Theme theme) {
+  auto inUse = std::make_unique<Win32ThemeInUse>(theme);
+  Pump();
+  return inUse;
+}
+
+EtchShades Win32Driver::Shades(toolkit::Form& /*form*/) {
+  return {SystemColour(COLOR_BTNSHADOW), SystemColour(COLOR_BTNHIGHLIGHT)};
 }
 
 // The frame's minimise button and the task-bar button send these commands.

@@ -7,7 +7,8 @@ namespace behaviour {
 
 // The driver on the Win32 backend: mouse and key messages posted to the real controls and
 // handled by the toolkit's own message loop; texts, visibility and focus read from the window
-// handles, pixels from the window's device context.
+// handles, pixels from the window's device context, themes
+// through the system colours.
 class Win32Driver final : public Driver {
  public:
   Win32Driver();
@@ -28,13 +29,17 @@ class Win32Driver final : public Driver {
   std::string Text(toolkit::Form& form, std::string_view control) override;
   bool WindowShown(toolkit::Form& form) override;
   bool Shown(toolkit::Form& form, std::string_view control) override;
+  double Scale(toolkit::Form& form) override;
   PixelRect Geometry(toolkit::Form& form, std::string_view control) override;
   PixelRect ClientArea(toolkit::Form& form) override;
+  TextFit MeasureText(toolkit::Form& form, std::string_view control) override;
   std::uint64_t PictureShown(toolkit::Form& form, std::string_view control) override;
   int LiveWindows() override;
   std::vector<std::string> WindowsShown() override;
   Image Grab(toolkit::Form& form, std::string_view control) override;
   Image Grab(toolkit::Form& form) override;
+  std::unique_ptr<ThemeInUse> UseTheme(Theme theme) override;
+  EtchShades Shades(toolkit::Form& form) override;
   void Minimise(toolkit::Form& form) override;
   void Restore(toolkit::Form& form) override;
   bool Minimised(toolkit::Form& form) override;

@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +16,6 @@
 #include "game/random_source.h"
 #include "tests/support/scripted_random_source.h"
 #include "tests/support/scripted_symbols.h"
-#include "tests/win32/at_dpi.h"
 #include "tests/win32/win32_driver.h"
 #include "toolkit/win32/win32_toolkit.h"
 #include "ui/frmAbout.h"
@@ -341,7 +339,6 @@ int OverflowingPull() {
 int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--overflowing-pull") return OverflowingPull();
   if (argc == 2 && std::string(argv[1]) == "--missing-picture") return StartWithAMissingPicture();
-  if (const std::optional<int> status = wintest::RunAtRequestedDpi()) return *status;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
