@@ -15,8 +15,17 @@ std::string DrawnFace(std::string_view face, double emPixels) {
   return std::string(kScalableWindowFace);
 }
 
-double StandInEmPixels(double emPixels) {
-  return emPixels * kBitmapWindowFaceLine / kScalableWindowFaceLine;
+int StandInPixels(double emPixels) {
+  // Rows that the bitmap face's line would cover; the tolerance keeps an exact product such
+  // as 26 rows at 200 % from counting as a sliver of one more.
+  const double rows = std::ceil(emPixels * kBitmapWindowFaceLine - 1e-6);
+  const auto line = [](int em) {
+    return std::lround(em * kScalableWindowFaceAscent) +
+           std::lround(em * kScalableWindowFaceDescent);
+  };
+  int em = 1;
+  while (line(em + 1) <= rows) ++em;
+  return em;
 }
 
 }  // namespace toolkit

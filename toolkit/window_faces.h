@@ -18,9 +18,10 @@ inline constexpr double kBitmapWindowFaceEm = 11.0;
 // its control at 100 % to 200 % (the warning text within its four lines needs it).
 inline constexpr std::string_view kScalableWindowFace = "Liberation Sans Narrow";
 // Line height per em: the bitmap face's strike has a 13 px line on its 11 px em; the stand-in's
-// ascent and descent on Windows are 1888 + 431 of its 2048 units.
+// ascent and descent on Windows are 1888 and 431 of its 2048 units.
 inline constexpr double kBitmapWindowFaceLine = 13.0 / 11.0;
-inline constexpr double kScalableWindowFaceLine = 2319.0 / 2048.0;
+inline constexpr double kScalableWindowFaceAscent = 1888.0 / 2048.0;
+inline constexpr double kScalableWindowFaceDescent = 431.0 / 2048.0;
 
 // Device pixels of the em of a font of `points` at `dotsPerInch` device pixels per inch.
 double EmPixels(double points, double dotsPerInch);
@@ -29,10 +30,13 @@ double EmPixels(double points, double dotsPerInch);
 // strike, the scalable stand-in at any other; any other face as it is named.
 std::string DrawnFace(std::string_view face, double emPixels);
 
-// The em at which the stand-in's line is as tall as the bitmap face's would be at `emPixels`.
-// The layout leaves each line of text that height, and the stand-in's letters, shorter for
-// their em than the bitmap face's, then come out as tall as the scale says to within a pixel
-// (17 rows for "Pull" at 200 % against 9 at 100 %, where the bare em gives 16).
-double StandInEmPixels(double emPixels);
+// The stand-in's em in whole device pixels where the bitmap face's would be `emPixels`: the
+// largest whose line, its ascent and descent each rounded to whole pixels as font engines
+// round them, takes no more rows than the bitmap face's line would cover. The layout leaves
+// each line of text that much room, and the stand-in's letters, shorter for their em than
+// the bitmap face's, then come out as tall as the scale says ("Pull" 11, 13 and 17 rows at
+// 125, 150 and 200 % against 9 at 100 %); a pixel more would push the About window's warning
+// out of its four lines.
+int StandInPixels(double emPixels);
 
 }  // namespace toolkit

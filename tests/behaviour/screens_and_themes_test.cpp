@@ -219,12 +219,6 @@ TEST_F(ScreenTest, EveryCaptionFitsItsControl) {
 // builds. 100 % is drawn pixel for pixel as it always was, so this figure, measured there,
 // is what every other scale is compared with.
 constexpr int kPullInkAtHundredPercent = 9;
-// KNOWN GAP, to be closed by the window font's sizing: above 100 % the scalable stand-in face
-// draws "Pull" one row shorter than asked for below: on Qt 10, 12 and 16 rows at 125, 150 and
-// 200 % where 11, 13 and 17 are due (Qt sizes fonts in whole logical pixels, 11 here, and the
-// next size, 12, makes the warning text overflow its four lines); on Win32 10 rows at 125 %.
-// Until then the checks let that row through.
-constexpr int kKnownGapRows = 1;
 
 TEST_F(ScreenTest, WindowFontGrowsWithTheScaleAndBoldStaysBold) {
   const double scale = Scale();
@@ -234,10 +228,10 @@ TEST_F(ScreenTest, WindowFontGrowsWithTheScaleAndBoldStaysBold) {
   if (scale == 1.0) {
     EXPECT_EQ(ink, kPullInkAtHundredPercent);
   } else {
-    EXPECT_GE(ink + kKnownGapRows, 0.9 * scale * kPullInkAtHundredPercent) << ink << " rows";
+    EXPECT_GE(ink, 0.9 * scale * kPullInkAtHundredPercent) << ink << " rows";
   }
   if (scale >= 2.0) {
-    EXPECT_GE(ink + kKnownGapRows, 1.8 * kPullInkAtHundredPercent) << ink << " rows";
+    EXPECT_GE(ink, 1.8 * kPullInkAtHundredPercent) << ink << " rows";
   }
   // Bold strokes against the regular ones of a caption in the same face and size.
   const Image exit = driver_.Grab(window_, "cmdExit");

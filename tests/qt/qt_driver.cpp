@@ -231,20 +231,26 @@ PixelRect QtDriver::ClientArea(toolkit::Form& form) {
 
 TextFit QtDriver::MeasureText(toolkit::Form& form, std::string_view control) {
   QWidget& widget = Widget(form, control);
-  const QFont& font = widget.font();
-  const QFontMetrics metrics(font);
-  QRect needed, room;
+  // Measured in the font and the units that the text is drawn in.
+  const toolkit::qt::DrawnFont drawn(widget.font(), widget);
+  const QFontMetrics metrics(drawn.font());
+  const double scale = Scale(form);
+  const auto device = [&](double units) {
+    return ToDevice(units / drawn.unitsPerLayoutPixel(), scale);
+  };
+  QRect needed;  // in the drawn font's units
+  QRect room;    // in layout pixels
   int line = metrics.height();
   if (const auto* label = qobject_cast<QLabel*>(&widget)) {
     const int flags =
         static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    const QRect unbounded(0, 0, label->width(), INT_MAX / 2);
+    const QRect unbounded = drawn.Map(QRect(0, 0, label->width(), 1 << 20));
     needed = metrics.boundingRect(unbounded, flags, label->text());
     if (!label->wordWrap()) {
       // A label kept to one line draws the whole line however wide: its advance is its width.
-      needed.setWidth(std::max(
-          needed.width(),
-          static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(label->text())))));
+      needed.setWidth(std::max(needed.width(),
+                               static_cast<int>(std::ceil(
+                                   QFontMetricsF(drawn.font()).horizontalAdvance(label->text())))));
     }
     line = metrics.boundingRect(unbounded, flags, QStringLiteral("X")).height();
     room = label->contentsRect();
@@ -258,14 +264,14 @@ TextFit QtDriver::MeasureText(toolkit::Form& form, std::string_view control) {
   } else if (const auto* frame = dynamic_cast<toolkit::qt::FrameWidget*>(&widget)) {
     // The caption sits on the top edge, as far in from the right edge as from the left.
     const QRect caption = frame->CaptionRect();
-    room = QRect(0, 0, frame->width() - 2 * caption.left(), line);
+    room = QRect(0, 0, frame->width() - 2 * caption.left(), caption.height());
     needed = QRect(0, 0, metrics.horizontalAdvance(frame->caption()), line);
   } else {
     throw std::logic_error(std::string(control) + " shows no text");
   }
-  const double scale = Scale(form);
-  return {ToDevice(needed.width() + BoldExtra(font), scale), ToDevice(needed.height(), scale),
-          ToDevice(room.width(), scale), ToDevice(room.height(), scale), ToDevice(line, scale)};
+  // Bold drawn twice is drawn one unit apart.
+  return {device(needed.width() + BoldExtra(widget.font())), device(needed.height()),
+          ToDevice(room.width(), scale), ToDevice(room.height(), scale), device(line)};
 }
 
 std::uint64_t QtDriver::PictureShown(toolkit::Form& form, std::string_view control) {

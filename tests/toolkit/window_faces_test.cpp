@@ -33,4 +33,21 @@ TEST(WindowFacesTest, FractionalScaleOfExactlyOneKeepsTheBitmapFace) {
             "Liberation Sans Narrow");
 }
 
+TEST(WindowFacesTest, StandInTakesTheLargestSizeWhoseLineFitsTheBitmapFacesRows) {
+  struct Case {
+    double dpi;
+    int pixels;  // rows of the bitmap face's line it fits: 13 × dpi / 96, rounded up
+  };
+  const Case cases[] = {
+      {96, 11},   // 13 rows: 10 + 2, where 12 px would need 11 + 3
+      {120, 15},  // 16.25 → 17 rows: 14 + 3; the nearest em, 14, draws "Pull" a row short
+      {144, 17},  // 19.5 → 20 rows: 16 + 4; the em rounded up, 18, needs 17 + 4
+      {192, 23},  // 26 rows: 21 + 5; 24 px would need 22 + 5
+      {240, 29},  // 32.5 → 33 rows: 27 + 6
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(toolkit::StandInPixels(toolkit::EmPixels(8.25, c.dpi)), c.pixels) << c.dpi << " dpi";
+  }
+}
+
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 #include "toolkit/window_faces.h"
 
@@ -37,6 +39,40 @@ QFont ToQFont(const toolkit::FontDef& definition, double deviceDotsPerInch) {
 
 double DeviceDotsPerInch(const QWidget& widget) {
   return widget.logicalDpiY() * widget.devicePixelRatioF();
+}
+
+DrawnFont::DrawnFont(const QFont& font, const QPaintDevice& device) : font_(font) {
+  if (font.family() != QLatin1StringView(toolkit::kScalableWindowFace) || font.pointSizeF() <= 0)
+    return;
+  const double ratio = device.devicePixelRatioF();
+  const double em = toolkit::EmPixels(font.pointSizeF(), device.logicalDpiY() * ratio);
+  font_.setPixelSize(toolkit::StandInPixels(em));
+  // Spacing is given in layout pixels; in device pixels it is that many times more.
+  font_.setWordSpacing(font.wordSpacing() * ratio);
+  if (font.letterSpacingType() == QFont::AbsoluteSpacing)
+    font_.setLetterSpacing(QFont::AbsoluteSpacing, font.letterSpacing() * ratio);
+  units_ = ratio;
+  resized_ = true;
+  // Fitted to the pixel grid, as Windows draws it: Qt leaves text unhinted when it scales
+  // layout pixels, which draws "Pull" a row shorter at 150 %.
+  font_.setHintingPreference(QFont::PreferFullHinting);
+}
+
+QRect DrawnFont::Map(const QRect& layout) const {
+  if (units_ == 1.0) return layout;
+  const auto edge = [this](int at) { return static_cast<int>(std::lround(at * units_)); };
+  const int left = edge(layout.left());
+  const int top = edge(layout.top());
+  return {left, top, edge(layout.left() + layout.width()) - left,
+          edge(layout.top() + layout.height()) - top};
+}
+
+double DrawnFont::Advance(const QString& text) const {
+  return QFontMetricsF(font_).horizontalAdvance(text) / units_;
+}
+
+double DrawnFont::LineHeight() const {
+  return QFontMetricsF(font_).height() / units_;
 }
 
 bool SimulatesBold(const QFont& font) {

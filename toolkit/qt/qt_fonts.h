@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QPaintDevice>
+#include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include "toolkit/toolkit.h"
@@ -21,6 +24,33 @@ QFont ToQFont(const toolkit::FontDef& definition, double deviceDotsPerInch);
 
 // Device pixels per inch of the screen that `widget` is on.
 double DeviceDotsPerInch(const QWidget& widget);
+
+// A font as its text is drawn on a paint device. Qt sizes a font in whole layout pixels, so at
+// a fractional scale the window font's scalable stand-in would come out shorter than the scale
+// says (11 layout pixels draw a 16.5-pixel em at 150 %, where the bitmap face's line asks for
+// 17 or more); the stand-in is drawn in whole device pixels instead, at the size that
+// toolkit/window_faces.h gives, and text in it is laid out in those pixels. Every other font
+// is drawn as it is.
+class DrawnFont {
+ public:
+  DrawnFont(const QFont& font, const QPaintDevice& device);
+
+  // Whether the font is drawn at another size than the layout's.
+  bool resized() const { return resized_; }
+  // The font to draw with, in units of `unitsPerLayoutPixel()` to a layout pixel.
+  const QFont& font() const { return font_; }
+  double unitsPerLayoutPixel() const { return units_; }
+  // A rectangle of the layout in the drawn font's units, each edge to the nearest one.
+  QRect Map(const QRect& layout) const;
+  // The width of `text` and the height of a line, in layout pixels.
+  double Advance(const QString& text) const;
+  double LineHeight() const;
+
+ private:
+  QFont font_;
+  double units_ = 1.0;
+  bool resized_ = false;
+};
 
 // True for a bold font whose face has no bold style and which the font engine does not
 // embolden (a bitmap face): such text is drawn bold the way Windows does it for these

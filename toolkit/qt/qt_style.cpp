@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
+#include <optional>
 
 #include "toolkit/qt/qt_fonts.h"
 
@@ -39,6 +40,25 @@ void ControlStyle::drawItemText(QPainter* painter, const QRect& rect, int flags,
 void ControlStyle::DrawText(QPainter* painter, const QRect& rect, int flags,
                             const QPalette& palette, bool enabled, const QString& text,
                             QPalette::ColorRole textRole, bool simulatesBold) const {
+  const QPaintDevice* device = painter->device();
+  const std::optional<DrawnFont> drawn =
+      device ? std::optional<DrawnFont>(std::in_place, painter->font(), *device) : std::nullopt;
+  if (!drawn || !drawn->resized()) {
+    DrawLaidOut(painter, rect, flags, palette, enabled, text, textRole, simulatesBold);
+    return;
+  }
+  // Laid out and drawn in the drawn font's own units, so that nothing rounds its size to the
+  // layout's pixels.
+  painter->save();
+  painter->scale(1.0 / drawn->unitsPerLayoutPixel(), 1.0 / drawn->unitsPerLayoutPixel());
+  painter->setFont(drawn->font());
+  DrawLaidOut(painter, drawn->Map(rect), flags, palette, enabled, text, textRole, simulatesBold);
+  painter->restore();
+}
+
+void ControlStyle::DrawLaidOut(QPainter* painter, const QRect& rect, int flags,
+                               const QPalette& palette, bool enabled, const QString& text,
+                               QPalette::ColorRole textRole, bool simulatesBold) const {
   if (simulatesBold) {
     QProxyStyle::drawItemText(painter, rect.translated(1, 0), flags, palette, enabled, text,
                               textRole);

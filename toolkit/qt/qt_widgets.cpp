@@ -1,7 +1,6 @@
 #include "toolkit/qt/qt_widgets.h"
 
 #include <qdrawutil.h>
-#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -9,6 +8,7 @@
 #include <cmath>
 #include <utility>
 
+#include "toolkit/qt/qt_fonts.h"
 #include "toolkit/qt/qt_pictures.h"
 
 namespace toolkit::qt {
@@ -68,18 +68,20 @@ void FrameWidget::SetCaption(const QString& text) {
 
 QRect FrameWidget::CaptionRect() const {
   if (caption_.isEmpty()) return {};
-  const QFontMetrics metrics(font());
+  const DrawnFont drawn(font(), *this);
   // One pixel more for bold drawn twice a pixel apart.
-  return {kCaptionLeft, 0, metrics.horizontalAdvance(caption_) + 1 + 2 * kCaptionGap,
-          metrics.height()};
+  return {kCaptionLeft, 0,
+          static_cast<int>(std::ceil(drawn.Advance(caption_))) + 1 + 2 * kCaptionGap,
+          static_cast<int>(std::ceil(drawn.LineHeight()))};
 }
 
 void FrameWidget::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   // An etched groove in the palette's shades; styles' own group-box frames keep room for a
   // title above them, which the layout does not leave.
-  qDrawShadeRect(&painter, rect().adjusted(0, QFontMetrics(font()).height() / 2 - 1, 0, 0),
-                 palette(), /*sunken=*/true, /*lineWidth=*/1, /*midLineWidth=*/0);
+  const int line = static_cast<int>(std::ceil(DrawnFont(font(), *this).LineHeight()));
+  qDrawShadeRect(&painter, rect().adjusted(0, line / 2 - 1, 0, 0), palette(), /*sunken=*/true,
+                 /*lineWidth=*/1, /*midLineWidth=*/0);
   const QRect caption = CaptionRect();
   if (caption.isEmpty()) return;
   painter.fillRect(caption, palette().window());
@@ -112,24 +114,28 @@ void CaptionLabel::Fit() {
   fitting_ = true;
   QFont natural = font();
   natural.setWordSpacing(0);
-  const QFontMetricsF metrics(natural);
+  // Measured as the text is drawn (see DrawnFont).
+  const auto advance = [this](const QFont& font, const QString& text) {
+    return DrawnFont(font, *this).Advance(text);
+  };
   const QString& caption = text();
   const qreal width = contentsRect().width();
-  const qreal naturalWidth = metrics.horizontalAdvance(caption);
+  const qreal naturalWidth = advance(natural, caption);
   const qreal overflow = naturalWidth - width;
   const auto spaces = caption.count(u' ');
   QFont drawn = natural;
   bool squeezed = false;
-  if (overflow > 0 && spaces > 0 && overflow <= spaces * metrics.horizontalAdvance(u' ') / 2) {
+  if (overflow > 0 && spaces > 0 &&
+      overflow <= spaces * advance(natural, QStringLiteral(" ")) / 2) {
     // The text engine adds word spacing once per gap between words, not per space; measure
     // how often it applies, then take whole 1/64 pixels (its unit) so the line comes out no
     // wider than the label.
     QFont probe = natural;
     probe.setWordSpacing(-1);
-    const qreal gaps = naturalWidth - QFontMetricsF(probe).horizontalAdvance(caption);
+    const qreal gaps = naturalWidth - advance(probe, caption);
     if (gaps > 0) {
       drawn.setWordSpacing(-std::ceil(overflow / gaps * 64) / 64);
-      squeezed = QFontMetricsF(drawn).horizontalAdvance(caption) <= width;
+      squeezed = advance(drawn, caption) <= width;
     }
   }
   if (!squeezed) drawn = natural;

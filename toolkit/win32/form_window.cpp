@@ -444,9 +444,9 @@ HFONT FormWindow::Font(const toolkit::FontDef& font) {
   const bool standIn = face != font.face;
   int pixels = 0;
   if (standIn) {
-    // Its line as tall as the bitmap face's would be here, to the nearest pixel.
+    // Its line in the room the bitmap face's would take here.
     toolkit_.RegisterEmbeddedFaces();
-    pixels = static_cast<int>(std::lround(toolkit::StandInEmPixels(em)));
+    pixels = toolkit::StandInPixels(em);
   } else {
     // Point sizes such as 8.25 are kept exact: the height is worked out in hundredths, and
     // rounded down, so that no density makes a glyph larger than the layout allows for.
