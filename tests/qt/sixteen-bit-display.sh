@@ -13,12 +13,14 @@ shoot() {  # depth out.png
   mkfifo "$fifo"
   Xvfb -displayfd 3 -screen 0 "1024x768x$1" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   xvfb=$!
-  read -r -t 10 display <"$fifo"
+  # A loaded machine (CI, parallel tests) can take many seconds to start a server and the program.
+  read -r -t 60 display <"$fifo" || display=
   rm -f "$fifo"
+  [[ -n $display ]] || { echo "no $1-bit Xvfb display started" >&2; exit 1; }
   DISPLAY=:$display QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
   app=$!
   window=
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     window=$(DISPLAY=:$display xdotool search --onlyvisible --name '^Zarnel Slots v2$' 2>/dev/null |
       head -n 1) && [[ -n $window ]] && break
     sleep 0.1
