@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@
 #include "ui/frmAbout.h"
 #include "ui/frmSlots.h"
 #include "ui/program_identity.h"
+
+namespace toolkit::win32 {
+// How a failing check shows a box size.
+void PrintTo(const BoxSize& size, std::ostream* out) {
+  *out << size.width << "x" << size.height;
+}
+}  // namespace toolkit::win32
 
 namespace {
 
@@ -146,12 +154,14 @@ toolkit::win32::Pixels Artwork(toolkit::win32::Win32Toolkit& toolkit, const std:
   return toolkit::win32::Reduce(full.at(0), side, side);
 }
 
-// Mean difference over the colour channels, in levels of 255.
-double MeanDifference(const toolkit::win32::BitmapPicture& picture,
-                      const toolkit::win32::Pixels& expected) {
+// Mean difference over the colour channels, in levels of 255, of a DIB from the pixels
+// expected.
+double MeanDifference(HBITMAP bitmap, const toolkit::win32::Pixels& expected) {
   DIBSECTION section{};
-  if (GetObjectW(picture.bitmap(), sizeof section, &section) != sizeof section) return 255;
-  if (picture.width() != expected.width || picture.height() != expected.height) return 255;
+  if (!bitmap || GetObjectW(bitmap, sizeof section, &section) != sizeof section) return 255;
+  if (section.dsBm.bmWidth != expected.width || section.dsBm.bmHeight != expected.height) {
+    return 255;
+  }
   const auto* shown = static_cast<const std::uint8_t*>(section.dsBm.bmBits);
   double sum = 0;
   for (std::size_t i = 0; i < expected.bgra.size(); ++i) {
@@ -161,8 +171,9 @@ double MeanDifference(const toolkit::win32::BitmapPicture& picture,
 }
 
 // A move to a monitor of another density (WM_DPICHANGED) leaves the pictures as sharp as a
-// fresh start there: made again from the decoded pictures, not from the old box size's, and
-// nothing decoded again.
+// fresh start there: made again from the decoded pictures, not from the old box size's, for
+// each size that the reel boxes come out at (they differ by a pixel at some densities), those
+// of the old density dropped, and nothing decoded again.
 TEST_F(Windows, ADensityChangeKeepsThePicturesSharp) {
   auto& toolkit = static_cast<toolkit::win32::Win32Toolkit&>(driver_.Toolkit());
   for (const int symbol : {1, 2, 3, 4}) random_.Append({ValueFor(symbol)});
@@ -176,16 +187,33 @@ TEST_F(Windows, ADensityChangeKeepsThePicturesSharp) {
     RECT suggested{};
     GetWindowRect(window, &suggested);
     SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
-    const int side = MulDiv(825, static_cast<int>(dpi), 1440);
+    std::vector<toolkit::win32::BoxSize> boxes;
+    for (const char* reel : {"imgFirst", "imgSecond", "imgThird", "imgFourth"}) {
+      const SIZE size = ClientSize(Control(*main_, reel));
+      const toolkit::win32::BoxSize box{size.cx, size.cy};
+      if (std::find(boxes.begin(), boxes.end(), box) == boxes.end()) boxes.push_back(box);
+    }
     for (int symbol = 1; symbol <= 4; ++symbol) {
       SCOPED_TRACE("symbol " + std::to_string(symbol) + " at " + std::to_string(dpi) + " dpi");
       const toolkit::PictureRef now = main_->control("Image" + std::to_string(symbol)).Picture();
       EXPECT_EQ(now, held[static_cast<std::size_t>(symbol - 1)]) << "decoded again";
       const auto* picture = dynamic_cast<const toolkit::win32::BitmapPicture*>(now.get());
       ASSERT_NE(picture, nullptr);
-      EXPECT_EQ(picture->width(), side);
-      EXPECT_LT(MeanDifference(*picture, Artwork(toolkit, "symbol" + std::to_string(symbol), side)),
-                1.5);
+      EXPECT_EQ(picture->KeptSizes(), boxes);
+      for (const toolkit::win32::BoxSize box : boxes) {
+        SCOPED_TRACE(std::to_string(box.width) + " pixels");
+        ASSERT_EQ(box.width, box.height);
+        // What a fresh start at this density shows, from the decode that serves every density;
+        // made from an old box size's picture, it would differ.
+        EXPECT_EQ(MeanDifference(picture->Kept(box),
+                                 toolkit::win32::Reduce(picture->decoded(), box.width, box.height)),
+                  0);
+        // And that decode holds the artwork's detail: up to 1.54 levels off measured, symbol 4's
+        // fine detail at 109 pixels the most.
+        EXPECT_LT(MeanDifference(picture->Kept(box),
+                                 Artwork(toolkit, "symbol" + std::to_string(symbol), box.width)),
+                  2.0);
+      }
     }
   }
 }

@@ -259,10 +259,9 @@ FormWindow::FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition
       std::vector<Pixels> decoded = decodes.get();
       for (std::size_t k = 0; k < pictureBoxes.size(); ++k) {
         ControlWindow& box = *controls_[pictureBoxes[k]];
-        auto picture = std::make_shared<const BitmapPicture>(std::move(decoded[k]));
-        picture->ScaleTo(Px(box.definition().pictureDisplayTwips));
-        box.HoldPicture(std::move(picture));
+        box.HoldPicture(std::make_shared<const BitmapPicture>(std::move(decoded[k])));
       }
+      KeepPictureSizes();
     }
   } catch (...) {
     // A window that was never built is no window of the program: taking it down must not end
@@ -405,14 +404,7 @@ void FormWindow::ApplyDpi(UINT dpi, Placement placement, const RECT* suggested) 
     SendMessageW(control->hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(*control)), FALSE);
   }
   oldFonts.clear();
-  // The pictures for the boxes' new size, from the decoded pictures; the reel boxes share them.
-  for (const auto& control : controls_) {
-    const toolkit::ControlDef& def = control->definition();
-    if (def.picture.empty()) continue;
-    if (const auto* picture = dynamic_cast<const BitmapPicture*>(control->Picture().get())) {
-      picture->ScaleTo(Px(def.pictureDisplayTwips));
-    }
-  }
+  KeepPictureSizes();
 
   RECT frame{0, 0, Px(definition_.clientWidth), Px(definition_.clientHeight)};
   AdjustWindowRectExForDpi(&frame, style_, FALSE, exStyle_, dpi_);
@@ -432,6 +424,30 @@ void FormWindow::ApplyDpi(UINT dpi, Placement placement, const RECT* suggested) 
   }
   SetWindowPos(hwnd_, nullptr, x, y, width, height, flags);
   InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void FormWindow::KeepPictureSizes() {
+  // The sizes of the boxes that can be seen, each as its client area comes out at this density:
+  // boxes defined a few twips apart can round to sizes a pixel apart. The holders lie outside.
+  std::vector<BoxSize> sizes;
+  for (const auto& control : controls_) {
+    const toolkit::ControlDef& def = control->definition();
+    const toolkit::TwipsRect& at = control->placement();
+    if (def.kind != toolkit::ControlKind::PictureBox || at.left >= definition_.clientWidth ||
+        at.top >= definition_.clientHeight) {
+      continue;
+    }
+    RECT client{};
+    GetClientRect(control->hwnd(), &client);
+    if (client.right > 0 && client.bottom > 0) sizes.push_back({client.right, client.bottom});
+  }
+  // Every picture the window decoded serves them all; the reel boxes share these pictures.
+  for (const auto& control : controls_) {
+    if (control->definition().picture.empty()) continue;
+    if (const auto* picture = dynamic_cast<const BitmapPicture*>(control->Picture().get())) {
+      picture->KeepSizes(sizes);
+    }
+  }
 }
 
 HFONT FormWindow::Font(const toolkit::FontDef& font) {

@@ -18,9 +18,6 @@ namespace toolkit::win32 {
 
 class FormWindow;
 
-struct GdiObjectDeleter {
-  void operator()(HGDIOBJ object) const { DeleteObject(object); }
-};
 using FontHandle = std::unique_ptr<std::remove_pointer_t<HFONT>, GdiObjectDeleter>;
 
 class ControlWindow final : public toolkit::Control {
@@ -40,6 +37,7 @@ class ControlWindow final : public toolkit::Control {
   void SetAccessibleName(const std::string& name) override;
 
   HWND hwnd() const { return hwnd_; }
+  FormWindow& form() const { return form_; }
   int id() const { return id_; }
   std::string Caption() const;
   // The control's own visibility flag, whether or not its window is on the screen.
@@ -82,6 +80,7 @@ class FormWindow final : public toolkit::Window {
   void HandlerReturned() override;
 
   HWND hwnd() const { return hwnd_; }
+  Win32Toolkit& toolkit() const { return toolkit_; }
   // Takes the on-screen window and its controls down now; the object stays until its form
   // lets it go.
   void DestroyNow();
@@ -102,6 +101,9 @@ class FormWindow final : public toolkit::Window {
 
   int Px(int twips) const { return MulDiv(twips, static_cast<int>(dpi_), 1440); }
   void ApplyDpi(UINT dpi, Placement placement, const RECT* suggested);
+  // Has the decoded pictures ready at the size of every box that can show them, so that
+  // showing one scales nothing.
+  void KeepPictureSizes();
   // The font at the window's density, in the face that draws it there.
   HFONT Font(const toolkit::FontDef& font);
   HFONT FontOf(const ControlWindow& control);

@@ -279,35 +279,58 @@ std::vector<Pixels> DecodePictures(const std::vector<PictureJob>& jobs) {
   return decoded;
 }
 
-BitmapPicture::~BitmapPicture() {
-  if (bitmap_) DeleteObject(bitmap_);
-}
-
-void BitmapPicture::ScaleTo(int side) const {
-  const int width = side > 0 ? side : decoded_.width;
-  const int height = side > 0 ? side : decoded_.height;
-  if (bitmap_ && width == width_ && height == height_) return;
+BitmapPicture::BitmapHandle BitmapPicture::Make(BoxSize size) const {
+  if (size.width <= 0 || size.height <= 0) throw toolkit::ToolkitError("A picture box has no size");
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;  // top-down rows, as the pixels are kept
+  info.bmiHeader.biWidth = size.width;
+  info.bmiHeader.biHeight = -size.height;  // top-down rows, as the pixels are kept
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  BitmapHandle bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!bitmap || !bits) throw toolkit::ToolkitError("No memory for a picture");
-  if (width == decoded_.width && height == decoded_.height) {
+  if (size.width == decoded_.width && size.height == decoded_.height) {
     std::copy(decoded_.bgra.begin(), decoded_.bgra.end(), static_cast<std::uint8_t*>(bits));
   } else {
-    const Pixels scaled = Reduce(decoded_, width, height);
-    std::copy(scaled.bgra.begin(), scaled.bgra.end(), static_cast<std::uint8_t*>(bits));
+    const Pixels reduced = Reduce(decoded_, size.width, size.height);
+    std::copy(reduced.bgra.begin(), reduced.bgra.end(), static_cast<std::uint8_t*>(bits));
   }
   GdiFlush();
-  if (bitmap_) DeleteObject(bitmap_);
-  bitmap_ = bitmap;
-  width_ = width;
-  height_ = height;
+  return bitmap;
+}
+
+void BitmapPicture::KeepSizes(const std::vector<BoxSize>& sizes) const {
+  std::vector<Sized> kept;
+  for (const BoxSize size : sizes) {
+    if (std::any_of(kept.begin(), kept.end(), [&](const Sized& s) { return s.size == size; }))
+      continue;
+    const auto held = std::find_if(bitmaps_.begin(), bitmaps_.end(),
+                                   [&](const Sized& s) { return s.size == size; });
+    kept.push_back({size, held != bitmaps_.end() ? std::move(held->bitmap) : Make(size)});
+  }
+  bitmaps_ = std::move(kept);
+}
+
+HBITMAP BitmapPicture::Kept(BoxSize size) const {
+  const auto held = std::find_if(bitmaps_.begin(), bitmaps_.end(),
+                                 [&](const Sized& s) { return s.size == size; });
+  return held != bitmaps_.end() ? held->bitmap.get() : nullptr;
+}
+
+HBITMAP BitmapPicture::BitmapFor(BoxSize size) const {
+  if (HBITMAP kept = Kept(size)) return kept;
+  BitmapHandle made = Make(size);
+  if (bitmaps_.size() >= kMostSizes) bitmaps_.erase(bitmaps_.begin());
+  bitmaps_.push_back({size, std::move(made)});
+  return bitmaps_.back().bitmap.get();
+}
+
+std::vector<BoxSize> BitmapPicture::KeptSizes() const {
+  std::vector<BoxSize> sizes;
+  for (const Sized& s : bitmaps_) sizes.push_back(s.size);
+  return sizes;
 }
 
 }  // namespace toolkit::win32

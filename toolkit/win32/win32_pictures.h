@@ -9,7 +9,10 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "toolkit/toolkit.h"
@@ -59,30 +62,52 @@ struct PictureJob {
 // and an imaging factory of its own. ToolkitError when a picture cannot be decoded.
 std::vector<Pixels> DecodePictures(const std::vector<PictureJob>& jobs);
 
-// A decoded picture: the decode itself, and a top-down 32-bit DIB section at the box size of the
-// current density that every box showing it paints from. The DIB is made again from the decode,
-// not from itself, whenever the box size changes.
+// Deletes a GDI object (a bitmap, a font) with its owner.
+struct GdiObjectDeleter {
+  void operator()(HGDIOBJ object) const { DeleteObject(object); }
+};
+
+// A size of a box that shows a picture, in device pixels.
+struct BoxSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const BoxSize&) const = default;
+};
+
+// A decoded picture: the decode itself, and a top-down 32-bit DIB section for each size of box
+// that shows it, reduced from the decode, which a box copies pixel for pixel. Boxes a pixel
+// apart in size each have their own: one DIB squeezed into the other's box is visibly softer.
 class BitmapPicture final : public toolkit::Picture {
  public:
   explicit BitmapPicture(Pixels decoded) : decoded_(std::move(decoded)) {}
-  ~BitmapPicture() override;
   BitmapPicture(const BitmapPicture&) = delete;
   BitmapPicture& operator=(const BitmapPicture&) = delete;
 
-  // Makes the DIB for boxes of `side` pixels square, unless it has that size already.
-  void ScaleTo(int side) const;
-
-  HBITMAP bitmap() const { return bitmap_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
+  // Keeps DIBs for exactly these sizes: the missing ones are reduced from the decode, those of
+  // sizes no longer asked for are dropped. The window calls it whenever its boxes change size,
+  // so that showing the picture afterwards scales nothing.
+  void KeepSizes(const std::vector<BoxSize>& sizes) const;
+  // The DIB for a box of this size, reduced from the decode now and kept if there is none yet.
+  HBITMAP BitmapFor(BoxSize size) const;
+  // The DIB kept for this size, or null.
+  HBITMAP Kept(BoxSize size) const;
+  std::vector<BoxSize> KeptSizes() const;
   const Pixels& decoded() const { return decoded_; }
 
  private:
+  using BitmapHandle = std::unique_ptr<std::remove_pointer_t<HBITMAP>, GdiObjectDeleter>;
+  struct Sized {
+    BoxSize size;
+    BitmapHandle bitmap;
+  };
+  // Beyond this many sizes, the one made longest ago goes: boxes come in a size or two.
+  static constexpr std::size_t kMostSizes = 4;
+
+  BitmapHandle Make(BoxSize size) const;
+
   Pixels decoded_;
-  // What the boxes paint from; a cache of the decode at the current density.
-  mutable HBITMAP bitmap_ = nullptr;
-  mutable int width_ = 0;
-  mutable int height_ = 0;
+  // What the boxes paint from: caches of the decode at the sizes in use.
+  mutable std::vector<Sized> bitmaps_;
 };
 
 }  // namespace toolkit::win32

@@ -47,16 +47,24 @@ LRESULT CALLBACK PictureProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
       const auto* picture =
           box ? dynamic_cast<const BitmapPicture*>(box->Picture().get()) : nullptr;
       if (picture) {
+        // The picture made for exactly this box, copied as it is: stretching one made for
+        // another size, even a pixel off, would blur it.
         RECT client;
         GetClientRect(hwnd, &client);
-        HDC memory = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(memory, picture->bitmap());
-        SetStretchBltMode(dc, HALFTONE);
-        SetBrushOrgEx(dc, 0, 0, nullptr);
-        StretchBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, picture->width(),
-                   picture->height(), SRCCOPY);
-        SelectObject(memory, old);
-        DeleteDC(memory);
+        if (client.right > 0 && client.bottom > 0) {
+          HBITMAP bitmap = nullptr;
+          // Nothing may unwind through the window system's frames.
+          try {
+            bitmap = picture->BitmapFor({client.right, client.bottom});
+          } catch (const std::exception& error) {
+            box->form().toolkit().ReportUnhandledError(error.what());
+          }
+          HDC memory = CreateCompatibleDC(dc);
+          HGDIOBJ old = SelectObject(memory, bitmap);
+          BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+          SelectObject(memory, old);
+          DeleteDC(memory);
+        }
       }
       EndPaint(hwnd, &paint);
       return 0;
