@@ -3,10 +3,8 @@
 // bytes at the same DCT scale: the floor (at the eighth scale, the DC scans alone).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QFile>
 #include <array>
-#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,9 +45,9 @@ int DisplayTwips() {
 }
 
 // The side in pixels that the toolkit decodes for, on this screen.
-int DisplayPixels() {
-  return static_cast<int>(
-      std::ceil(toolkit::TwipsToPixels(DisplayTwips()) * qApp->devicePixelRatio()));
+int DecodePixels() {
+  const toolkit::qt::QtToolkit toolkit;
+  return toolkit.SizesFor(DisplayTwips()).decode.width();
 }
 
 void BM_DecodePictures(benchmark::State& state) {
@@ -71,7 +69,7 @@ BENCHMARK(BM_DecodePictures)->Unit(benchmark::kMillisecond);
 
 void BM_DecodeLibjpegTurbo(benchmark::State& state) {
   const std::array<Bytes, 4> pictures = EmbeddedPictures();
-  const int scale = bench::DctScaleFor(kPictureSize, DisplayPixels());
+  const int scale = bench::DctScaleFor(kPictureSize, DecodePixels());
   for (auto _ : state) {
     toolkit::qt::JpegCoefficientMemory memory;
     for (const Bytes& jpeg : pictures) {

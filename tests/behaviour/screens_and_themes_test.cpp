@@ -288,11 +288,11 @@ double MeanDifference(const Image& a, const Image& b) {
 }
 
 // How far a box is from the artwork decoded to its size, as a share of how far the artwork
-// made for the box at 100 % and stretched up to that size is: below 1, the box is sharper than
-// a stretched picture. Measured at 125 % to 200 %: boxes drawn from pictures made for their
-// size 0.10 to 0.91 on Qt, 0.16 to 0.75 on Win32; pictures made for 100 % and stretched
-// 1.09 to 1.99 on Qt, 1.13 to 1.41 on Win32.
-constexpr double kSharperThanStretched = 1.0;
+// made for the box at 100 % and stretched up to that size is. Measured at 125 % to 200 %:
+// boxes drawn pixel for pixel from a picture reduced to their size 0.06 to 0.13 on Qt, 0.06 to
+// 0.18 on Win32; a picture made for a box one pixel larger and squeezed into the box 0.35 to
+// 0.75; a picture reduced to the box from a decode under 1.5 times its size 0.72 to 0.91.
+constexpr double kAsSharpAsTheArtwork = 0.25;
 // At 100 % nothing is stretched: the artwork itself, within what the decoders' and scalers'
 // filters make different (up to 6.5 levels measured, symbol 4's fine detail the most).
 constexpr double kSameArtwork = 8.0;
@@ -314,7 +314,7 @@ TEST_F(ScreenTest, ReelBoxesAreAsSharpAsTheArtworkDecodedToTheirSize) {
     if (stretchedDifference == 0) {
       EXPECT_LT(difference, kSameArtwork);
     } else {
-      EXPECT_LT(difference / stretchedDifference, kSharperThanStretched)
+      EXPECT_LT(difference / stretchedDifference, kAsSharpAsTheArtwork)
           << difference << " levels from the artwork at " << shown.width
           << " pixels; stretched from 100 %, " << stretchedDifference;
     }

@@ -53,8 +53,15 @@ QImage Artwork(const std::string& symbol, QSize pixels) {
                                                            Qt::SmoothTransformation);
 }
 
-// What the boxes draw from, made for the screen's density, is the artwork decoded straight to
-// that size.
+// The artwork decoded for being shown at `pixels` and scaled to that size.
+QImage DecodedFor(const std::string& symbol, QSize pixels) {
+  return toolkit::qt::DecodeScaled(toolkit::qt::EmbeddedPictureBytes(symbol), symbol,
+                                   toolkit::qt::DecodeSizeFor(pixels))
+      .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// What the boxes draw from, made for the screen's density, is the artwork decoded for that
+// size.
 constexpr double kSameAsDecoded = 0.5;
 // Symbol 3 made for a density from the decoded picture is 0.2-1.9 levels from the artwork;
 // scaled up from a smaller density's pixmap, 2.8 and more.
@@ -75,9 +82,7 @@ TEST_F(QtMainWindowTest, ReelBoxesDrawFromTheArtworkDecodedToTheirSize) {
     const QPixmap& drawn = PictureOf(window_, kHolders[reel]).pixmap();
     EXPECT_EQ(drawn.devicePixelRatio(), ratio);
     EXPECT_EQ(drawn.width(), static_cast<int>(std::ceil(box.width() * ratio)));
-    EXPECT_LT(
-        MeanDifference(drawn.toImage(), toolkit::qt::DecodeEmbeddedPicture(symbol, drawn.size())),
-        kSameAsDecoded);
+    EXPECT_LT(MeanDifference(drawn.toImage(), DecodedFor(symbol, drawn.size())), kSameAsDecoded);
   }
 }
 

@@ -164,6 +164,10 @@ QImage DecodeEmbeddedPicture(std::string_view name, QSize size) {
   return DecodePicture(EmbeddedPictureBytes(name), name, size);
 }
 
+QSize DecodeSizeFor(QSize shown) {
+  return QSize((shown.width() * 7 + 3) / 4, (shown.height() * 7 + 3) / 4);
+}
+
 QImage ScaledForDisplay(const QImage& decoded, QSize displaySize, qreal devicePixelRatio) {
   const QSize side(static_cast<int>(std::ceil(displaySize.width() * devicePixelRatio)),
                    static_cast<int>(std::ceil(displaySize.height() * devicePixelRatio)));

@@ -51,6 +51,13 @@ QByteArray EmbeddedPictureBytes(std::string_view name);
 QImage DecodeScaled(const QByteArray& file, std::string_view name, QSize size = {},
                     JpegCoefficientMemory* memory = nullptr);
 
+// The size to ask DecodeScaled for, for a picture shown at `shown` device pixels after one
+// smooth scaling. A DCT-scaled decode is the picture averaged over blocks, which show as blur
+// when reduced from much less than twice the size shown: the symbols at 125 % and 150 % from
+// the eighth scale were nearly as soft as pictures stretched up from 100 %. At 100 % and 200 %
+// the symbols keep the eighth and the quarter scale.
+QSize DecodeSizeFor(QSize shown);
+
 // The decoded picture smoothly scaled to `displaySize` at a density (the decoded picture itself
 // where it has that size already).
 QImage ScaledForDisplay(const QImage& decoded, QSize displaySize, qreal devicePixelRatio);

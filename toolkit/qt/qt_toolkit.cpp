@@ -61,7 +61,7 @@ QtToolkit::PictureSizes QtToolkit::SizesFor(int displayTwips) const {
     const int side = toolkit::TwipsToPixels(displayTwips);
     sizes.display = QSize(side, side);
     const int pixels = static_cast<int>(std::ceil(side * sizes.devicePixelRatio));
-    sizes.decode = QSize(pixels, pixels);
+    sizes.decode = DecodeSizeFor(QSize(pixels, pixels));
   }
   return sizes;
 }
