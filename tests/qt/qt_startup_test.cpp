@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/startup.h"
+#include "tests/support/picture_renaming_toolkit.h"
 #include "toolkit/qt/qt_pictures.h"
 #include "toolkit/qt/qt_toolkit.h"
 
@@ -50,28 +51,6 @@ TEST(PictureDecodeTest, DamagedFilesRaiseAToolkitError) {
   EXPECT_EQ(toolkit::qt::DecodePicture(whole, "whole", QSize(55, 55)).size(), QSize(55, 55));
 }
 
-// Builds every window as the Qt toolkit does, except that the main window's first holder
-// names a picture that the program does not carry.
-class MissingPictureToolkit final : public toolkit::Toolkit {
- public:
-  std::unique_ptr<toolkit::Window> BuildWindow(const toolkit::FormDef& definition,
-                                               toolkit::WindowEvents& events) override {
-    toolkit::FormDef changed = definition;
-    for (toolkit::ControlDef& control : changed.controls) {
-      if (control.picture == "symbol1") control.picture = "symbol9";
-    }
-    return qt_.BuildWindow(changed, events);
-  }
-  int Run() override { return qt_.Run(); }
-  void EndProgram() override { qt_.EndProgram(); }
-  [[noreturn]] void ReportUnhandledError(const std::string& message) override {
-    qt_.ReportUnhandledError(message);
-  }
-
- private:
-  toolkit::qt::QtToolkit qt_;
-};
-
 TEST(StartupDeathTest, APictureThatCannotBeDecodedIsReportedAndEndsTheProgram) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto start = [] {
@@ -84,7 +63,8 @@ TEST(StartupDeathTest, APictureThatCannotBeDecodedIsReportedAndEndsTheProgram) {
       box->accept();
     });
     reader.start(10);
-    MissingPictureToolkit toolkit;
+    toolkit::qt::QtToolkit qt;
+    toolkit::testing::PictureRenamingToolkit toolkit(qt, "symbol1", "symbol9");
     app::RunProgram(toolkit);
     std::fprintf(stderr, "start-up went on\n");
   };

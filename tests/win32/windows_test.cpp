@@ -15,6 +15,7 @@
 
 #include "app/startup.h"
 #include "game/random_source.h"
+#include "tests/support/picture_renaming_toolkit.h"
 #include "tests/support/scripted_random_source.h"
 #include "tests/support/scripted_symbols.h"
 #include "tests/win32/win32_driver.h"
@@ -294,10 +295,15 @@ TEST(Program, StartsWithTheMainWindowAndExitEndsIt) {
   EXPECT_EQ(program.ExitCode(), 0u);
 }
 
-TEST(Program, AnErrorNoHandlerTakesIsReportedAndEndsIt) {
+// The command line that runs this test program again as one of its children below.
+std::wstring ThisProgramWith(const wchar_t* option) {
   wchar_t self[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, self, MAX_PATH);
-  Child child(L"\"" + std::wstring(self) + L"\" --overflowing-pull");
+  return L"\"" + std::wstring(self) + L"\" " + option;
+}
+
+TEST(Program, AnErrorNoHandlerTakesIsReportedAndEndsIt) {
+  Child child(ThisProgramWith(L"--overflowing-pull"));
   HWND report = child.WaitForWindow(L"#32770", L"Zarnel Slots");
   ASSERT_NE(report, nullptr) << "no report of the error";
   EXPECT_NE(ChildWithText(report, L"Static", "Overflow"), nullptr);
@@ -311,9 +317,7 @@ TEST(Program, AnErrorNoHandlerTakesIsReportedAndEndsIt) {
 
 // The report of a picture that cannot be decoded at start-up stays until the user closes it.
 TEST(Program, APictureThatCannotBeDecodedAtStartUpIsReportedUntilClosed) {
-  wchar_t self[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  Child child(L"\"" + std::wstring(self) + L"\" --missing-picture");
+  Child child(ThisProgramWith(L"--missing-picture"));
   HWND report = child.WaitForWindow(L"#32770", L"Zarnel Slots");
   ASSERT_NE(report, nullptr) << "no report of the error stayed on the screen";
   EXPECT_NE(ChildWithText(report, L"Static", "symbol9"), nullptr);
@@ -325,28 +329,9 @@ TEST(Program, APictureThatCannotBeDecodedAtStartUpIsReportedUntilClosed) {
 
 // The child of the test above: the program's start-up, with the main window's first holder
 // naming a picture that the program does not carry.
-class MissingPictureToolkit final : public toolkit::Toolkit {
- public:
-  std::unique_ptr<toolkit::Window> BuildWindow(const toolkit::FormDef& definition,
-                                               toolkit::WindowEvents& events) override {
-    toolkit::FormDef changed = definition;
-    for (toolkit::ControlDef& control : changed.controls) {
-      if (control.picture == "symbol1") control.picture = "symbol9";
-    }
-    return win32_.BuildWindow(changed, events);
-  }
-  int Run() override { return win32_.Run(); }
-  void EndProgram() override { win32_.EndProgram(); }
-  [[noreturn]] void ReportUnhandledError(const std::string& message) override {
-    win32_.ReportUnhandledError(message);
-  }
-
- private:
-  toolkit::win32::Win32Toolkit win32_{GetModuleHandleW(nullptr)};
-};
-
 int StartWithAMissingPicture() {
-  MissingPictureToolkit toolkit;
+  toolkit::win32::Win32Toolkit win32(GetModuleHandleW(nullptr));
+  toolkit::testing::PictureRenamingToolkit toolkit(win32, "symbol1", "symbol9");
   return app::RunProgram(toolkit);
 }
 
