@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,6 +27,7 @@ class PictureRenamingToolkit final : public Toolkit {
   void EndProgram() override { inner_.EndProgram(); }
   [[noreturn]] void ReportUnhandledError(const std::string& message) override {
     inner_.ReportUnhandledError(message);
+    std::abort();  // the compiler cannot see that the inner call never returns
   }
 
  private:
