@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -133,21 +134,32 @@ Area TextArea(Driver& driver, toolkit::Form& form, std::string_view control, con
   return Inside(image, 0, 0);
 }
 
-// The strongest contrast between any pixel of the area and its background.
-double ContrastShown(const Image& image, const Area& area) {
+// The contrast with the background that the area's strongest pixels reach in at least `rows`
+// of its rows: text shows it over the height of its letters, while a line crossing the area (a
+// frame's edge beside its caption) shows it in one or two rows alone.
+double ContrastShown(const Image& image, const Area& area, int rows) {
   const toolkit::Rgb background = ToRgb(Background(image, area));
-  double best = 1.0;
+  std::vector<double> rowBest;
   for (int y = area.top; y < area.bottom; ++y) {
+    double best = 1.0;
     for (int x = area.left; x < area.right; ++x) {
       best = std::max(best, toolkit::ContrastRatio(ToRgb(image.at(x, y)), background));
     }
+    rowBest.push_back(best);
   }
-  return best;
+  if (static_cast<int>(rowBest.size()) < rows) return 1.0;
+  std::sort(rowBest.begin(), rowBest.end(), std::greater<>());
+  return rowBest[static_cast<std::size_t>(rows) - 1];
 }
+
+// Every text of both windows has capitals or tall letters, at least this many rows high at
+// 100 %.
+constexpr int kTextRowsAtHundredPercent = 5;
 
 double TextContrast(Driver& driver, toolkit::Form& form, const char* control) {
   const Image pixels = driver.Grab(form, control);
-  return ContrastShown(pixels, TextArea(driver, form, control, pixels));
+  const int rows = static_cast<int>(kTextRowsAtHundredPercent * driver.Scale(form));
+  return ContrastShown(pixels, TextArea(driver, form, control, pixels), rows);
 }
 
 class ScreenTest : public MainWindowTest {

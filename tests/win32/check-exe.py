@@ -22,7 +22,7 @@ LANG_NEUTRAL, LANG_EN_US = 0, 1033
 SYSTEM_DLLS = {
     "advapi32.dll", "comctl32.dll", "gdi32.dll", "kernel32.dll", "msvcrt.dll", "ole32.dll",
     "oleacc.dll", "oleaut32.dll", "shcore.dll", "shell32.dll", "shlwapi.dll", "user32.dll",
-    "windowscodecs.dll",
+    "uxtheme.dll", "windowscodecs.dll",
 }
 
 

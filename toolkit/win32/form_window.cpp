@@ -1,5 +1,8 @@
 #include "toolkit/win32/form_window.h"
 
+#include <uxtheme.h>
+#include <vssym32.h>
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -32,9 +35,12 @@ COLORREF ToColorRef(const toolkit::Rgb& color) {
   return RGB(color.red, color.green, color.blue);
 }
 
-toolkit::Rgb SystemRgb(int index) {
-  const COLORREF color = GetSysColor(index);
+toolkit::Rgb FromColorRef(COLORREF color) {
   return {GetRValue(color), GetGValue(color), GetBValue(color)};
+}
+
+toolkit::Rgb SystemRgb(int index) {
+  return FromColorRef(GetSysColor(index));
 }
 
 // A label defined to keep one line draws itself, in two columns where its caption has them
@@ -252,6 +258,7 @@ FormWindow::FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition
       above = control->hwnd();
     }
 
+    MatchFrameThemes();
     ApplyDpi(GetDpiForWindow(hwnd_), Placement::Initial, nullptr);
     status_ = std::make_unique<LiveStatus>(hwnd_, toolkit_.instance());
 
@@ -492,6 +499,29 @@ COLORREF FormWindow::TextColor(const ControlWindow* control) const {
                                                SystemRgb(COLOR_BTNFACE), system));
 }
 
+// A themed group box draws its caption in the style's colour, whatever the reply to
+// WM_CTLCOLORSTATIC asks for: black on a dark or high-contrast scheme under a light style.
+void FormWindow::MatchFrameThemes() {
+  bool unthemed = false;
+  if (HTHEME theme = OpenThemeData(hwnd_, L"BUTTON")) {
+    COLORREF styleText = 0;
+    if (SUCCEEDED(GetThemeColor(theme, BP_GROUPBOX, GBS_NORMAL, TMT_TEXTCOLOR, &styleText))) {
+      unthemed = toolkit::ContrastRatio(FromColorRef(styleText), SystemRgb(COLOR_BTNFACE)) <
+                 toolkit::kMinimumTextContrast;
+    }
+    CloseThemeData(theme);
+  }
+  if (unthemed == framesUnthemed_) return;
+  framesUnthemed_ = unthemed;
+  for (const auto& control : controls_) {
+    if (control->definition().kind != toolkit::ControlKind::Frame) continue;
+    // A class list that names no class turns the style off for the control (an empty one is
+    // taken for none under Wine); null gives the style back.
+    const wchar_t* noClass = unthemed ? L" " : nullptr;
+    SetWindowTheme(control->hwnd(), noClass, noClass);
+  }
+}
+
 void FormWindow::DrawPaddedLabel(ControlWindow& label, const DRAWITEMSTRUCT& item) {
   HDC dc = item.hDC;
   RECT area = item.rcItem;
@@ -663,6 +693,7 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
           SendMessageW(control->hwnd(), message, wParam, lParam);
         }
       }
+      MatchFrameThemes();
       RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
       return DefWindowProcW(hwnd_, message, wParam, lParam);
     case WM_PAINT:

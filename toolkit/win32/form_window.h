@@ -110,6 +110,9 @@ class FormWindow final : public toolkit::Window {
   // A control's text colour: a fixed one where it reads on the dialog colour, else the
   // system's dialog text colour.
   COLORREF TextColor(const ControlWindow* control) const;
+  // Frames drawn by the visual style where its caption colour reads on the dialog colour, and
+  // unthemed, in TextColor, where it does not.
+  void MatchFrameThemes();
   // A one-line label with a two-column caption (toolkit/padded_caption.h).
   void DrawPaddedLabel(ControlWindow& label, const DRAWITEMSTRUCT& item);
   void Paint();
@@ -130,6 +133,7 @@ class FormWindow final : public toolkit::Window {
   DWORD style_ = 0;
   DWORD exStyle_ = 0;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+  bool framesUnthemed_ = false;
   std::vector<std::unique_ptr<ControlWindow>> controls_;  // definition order
   toolkit::FocusOrder focusOrder_;
   struct CachedFont {
