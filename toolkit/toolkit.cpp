@@ -3,7 +3,7 @@
 #include <exception>
 #include <vector>
 
-#include "toolkit/definition_check.h"
+#include "toolkit/rules/definition_check.h"
 
 namespace toolkit {
 

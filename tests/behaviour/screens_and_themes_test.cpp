@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "tests/behaviour/main_window_fixture.h"
-#include "toolkit/contrast.h"
+#include "toolkit/rules/contrast.h"
 #include "ui/frmAbout.h"
 
 namespace behaviour {

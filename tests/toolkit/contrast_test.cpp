@@ -1,5 +1,5 @@
 // The colour rules that both backends draw fixed colours with.
-#include "toolkit/contrast.h"
+#include "toolkit/rules/contrast.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/definition_check.h"
+#include "toolkit/rules/definition_check.h"
 #include "toolkit/toolkit.h"
 
 namespace {

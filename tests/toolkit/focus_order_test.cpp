@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/focus_order.h"
+#include "toolkit/rules/focus_order.h"
 #include "toolkit/toolkit.h"
 
 namespace {

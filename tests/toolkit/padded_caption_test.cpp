@@ -1,5 +1,5 @@
 // Two-column captions: where the columns are split and where the second one ends.
-#include "toolkit/padded_caption.h"
+#include "toolkit/rules/padded_caption.h"
 
 #include <gtest/gtest.h>
 

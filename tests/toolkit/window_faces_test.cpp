@@ -1,5 +1,5 @@
 // The face that draws the window font at each density.
-#include "toolkit/window_faces.h"
+#include "toolkit/rules/window_faces.h"
 
 #include <gtest/gtest.h>
 

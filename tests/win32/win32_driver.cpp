@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/padded_caption.h"
+#include "toolkit/rules/padded_caption.h"
 #include "ui/frmAbout.h"
 #include "ui/frmSlots.h"
 
@@ -345,7 +345,7 @@ TextFit Win32Driver::MeasureText(toolkit::Form& form, std::string_view control) 
   switch (definition.kind) {
     case toolkit::ControlKind::Label: {
       // A label kept to one line draws a caption in two columns as the lead, at least a space
-      // and the tail (toolkit/padded_caption.h); any other label wraps at words.
+      // and the tail (toolkit/rules/padded_caption.h); any other label wraps at words.
       const auto padded = toolkit::SplitPaddedCaption(text);
       const std::string drawn = definition.singleLine && padded
                                     ? std::string(padded->lead) + " " + std::string(padded->tail)

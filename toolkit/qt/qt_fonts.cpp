@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "toolkit/window_faces.h"
+#include "toolkit/rules/window_faces.h"
 
 namespace toolkit::qt {
 namespace {

@@ -18,7 +18,7 @@ void RegisterWindowFaces();
 
 // The font of a definition: its face by name, its fractional point size and its weight, for
 // a screen of `deviceDotsPerInch` device pixels per inch (logical dpi × device pixel ratio),
-// which decides whether a bitmap face can draw it (see toolkit/window_faces.h). The
+// which decides whether a bitmap face can draw it (see toolkit/rules/window_faces.h). The
 // character set is the ANSI one of every definition and needs no setting on Qt.
 QFont ToQFont(const toolkit::FontDef& definition, double deviceDotsPerInch);
 
@@ -29,7 +29,7 @@ double DeviceDotsPerInch(const QWidget& widget);
 // a fractional scale the window font's scalable stand-in would come out shorter than the scale
 // says (11 layout pixels draw a 16.5-pixel em at 150 %, where the bitmap face's line asks for
 // 17 or more); the stand-in is drawn in whole device pixels instead, at the size that
-// toolkit/window_faces.h gives, and text in it is laid out in those pixels. Every other font
+// toolkit/rules/window_faces.h gives, and text in it is laid out in those pixels. Every other font
 // is drawn as it is.
 class DrawnFont {
  public:

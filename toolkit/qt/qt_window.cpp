@@ -12,7 +12,7 @@
 #endif
 #include <utility>
 
-#include "toolkit/contrast.h"
+#include "toolkit/rules/contrast.h"
 #include "toolkit/qt/jpeg_coefficient_memory.h"
 #include "toolkit/qt/qt_fonts.h"
 #include "toolkit/qt/qt_toolkit.h"

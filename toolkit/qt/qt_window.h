@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/focus_order.h"
+#include "toolkit/rules/focus_order.h"
 #include "toolkit/qt/qt_accessibility.h"
 #include "toolkit/qt/qt_control.h"
 #include "toolkit/toolkit.h"
@@ -22,7 +22,7 @@ class QtToolkit;
 class PictureDecodes;
 
 // A straight line on the window's surface, in pixels, in the colour that its definition
-// fixes (drawn as toolkit/contrast.h says for the theme).
+// fixes (drawn as toolkit/rules/contrast.h says for the theme).
 struct SurfaceLine {
   QPoint from;
   QPoint to;

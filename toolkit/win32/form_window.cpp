@@ -9,9 +9,9 @@
 #include <future>
 #include <utility>
 
-#include "toolkit/contrast.h"
-#include "toolkit/padded_caption.h"
-#include "toolkit/window_faces.h"
+#include "toolkit/rules/contrast.h"
+#include "toolkit/rules/padded_caption.h"
+#include "toolkit/rules/window_faces.h"
 
 namespace toolkit::win32 {
 namespace {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/focus_order.h"
+#include "toolkit/rules/focus_order.h"
 #include "toolkit/win32/win32_accessibility.h"
 #include "toolkit/win32/win32_toolkit.h"
 
@@ -113,7 +113,7 @@ class FormWindow final : public toolkit::Window {
   // Frames drawn by the visual style where its caption colour reads on the dialog colour, and
   // unthemed, in TextColor, where it does not.
   void MatchFrameThemes();
-  // A one-line label with a two-column caption (toolkit/padded_caption.h).
+  // A one-line label with a two-column caption (toolkit/rules/padded_caption.h).
   void DrawPaddedLabel(ControlWindow& label, const DRAWITEMSTRUCT& item);
   void Paint();
   void RestoreFocus();

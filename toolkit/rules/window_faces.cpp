@@ -1,4 +1,4 @@
-#include "toolkit/window_faces.h"
+#include "toolkit/rules/window_faces.h"
 
 #include <cmath>
 

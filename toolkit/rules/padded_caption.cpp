@@ -1,4 +1,4 @@
-#include "toolkit/padded_caption.h"
+#include "toolkit/rules/padded_caption.h"
 
 #include <algorithm>
 #include <cmath>

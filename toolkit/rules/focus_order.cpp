@@ -1,4 +1,4 @@
-#include "toolkit/focus_order.h"
+#include "toolkit/rules/focus_order.h"
 
 #include <algorithm>
 

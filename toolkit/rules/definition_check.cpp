@@ -1,4 +1,4 @@
-#include "toolkit/definition_check.h"
+#include "toolkit/rules/definition_check.h"
 
 #include <map>
 #include <set>
