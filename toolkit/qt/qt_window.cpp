@@ -12,11 +12,11 @@
 #endif
 #include <utility>
 
-#include "toolkit/rules/contrast.h"
 #include "toolkit/qt/jpeg_coefficient_memory.h"
 #include "toolkit/qt/qt_fonts.h"
 #include "toolkit/qt/qt_toolkit.h"
 #include "toolkit/qt/qt_widgets.h"
+#include "toolkit/rules/contrast.h"
 
 namespace toolkit::qt {
 namespace {

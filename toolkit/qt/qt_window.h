@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/rules/focus_order.h"
 #include "toolkit/qt/qt_accessibility.h"
 #include "toolkit/qt/qt_control.h"
+#include "toolkit/rules/focus_order.h"
 #include "toolkit/toolkit.h"
 
 namespace toolkit::qt {
