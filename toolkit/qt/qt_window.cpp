@@ -1,6 +1,7 @@
 #include "toolkit/qt/qt_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWindow>
@@ -409,6 +410,11 @@ void QtWindow::Show() {
   if (!shown_) {
     shown_ = true;
     surface_->FocusFirstButton();
+  } else if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    // A Wayland client can neither learn that its window is minimised nor un-minimise or raise
+    // it: the window comes back as a new one, which the compositor shows on top.
+    surface_->hide();
+    surface_->show();
   } else {
     // A shown window comes back from the task bar and to the top, as a new one opens.
     if (surface_->isMinimized()) {
