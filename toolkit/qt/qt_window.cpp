@@ -18,6 +18,7 @@
 #include "toolkit/qt/qt_toolkit.h"
 #include "toolkit/qt/qt_widgets.h"
 #include "toolkit/rules/contrast.h"
+#include "toolkit/rules/separator_lines.h"
 
 namespace toolkit::qt {
 namespace {
@@ -50,15 +51,6 @@ Qt::WindowFlags FlagsFor(const toolkit::FormDef& definition) {
     if (definition.maxButton) flags |= Qt::WindowMaximizeButtonHint;
   }
   return flags;
-}
-
-std::vector<SurfaceLine> LinesOf(const toolkit::FormDef& definition) {
-  std::vector<SurfaceLine> lines;
-  for (const toolkit::LineDef& line : definition.lines) {
-    lines.push_back(
-        {{Px(line.x1), Px(line.y1)}, {Px(line.x2), Px(line.y2)}, line.color, line.widthPixels});
-  }
-  return lines;
 }
 
 }  // namespace
@@ -139,7 +131,7 @@ bool Press(QPushButton* button) {
 
 }  // namespace
 
-WindowSurface::WindowSurface(Qt::WindowFlags flags, std::vector<SurfaceLine> lines)
+WindowSurface::WindowSurface(Qt::WindowFlags flags, std::vector<toolkit::LineDef> lines)
     : QWidget(nullptr, flags), lines_(std::move(lines)) {}
 
 void WindowSurface::SetFocusOrder(toolkit::FocusOrder order, std::vector<QWidget*> controls) {
@@ -190,23 +182,18 @@ void WindowSurface::FocusFirstButton() {
 void WindowSurface::paintEvent(QPaintEvent* /*event*/) {
   if (lines_.empty()) return;
   QPainter painter(this);
-  const toolkit::Rgb background = ToRgb(palette().color(QPalette::Window));
-  const toolkit::Rgb shadow = ToRgb(palette().color(QPalette::Dark));
-  const toolkit::Rgb light = ToRgb(palette().color(QPalette::Light));
-  for (const SurfaceLine& definedLine : lines_) {
-    SurfaceLine line = definedLine;
-    line.color = toolkit::SeparatorColor(definedLine.color, background, shadow, light);
-    // A wide straight line lies below or right of its coordinates, ending before its end
-    // point, as Windows draws lines: a gray line with a white one a pixel below stays etched.
-    if (line.from.y() == line.to.y()) {
-      painter.fillRect(std::min(line.from.x(), line.to.x()), line.from.y(),
-                       std::abs(line.to.x() - line.from.x()), line.width, ToQColor(line.color));
-    } else if (line.from.x() == line.to.x()) {
-      painter.fillRect(line.from.x(), std::min(line.from.y(), line.to.y()), line.width,
-                       std::abs(line.to.y() - line.from.y()), ToQColor(line.color));
+  const toolkit::SeparatorTheme theme{ToRgb(palette().color(QPalette::Window)),
+                                      ToRgb(palette().color(QPalette::Dark)),
+                                      ToRgb(palette().color(QPalette::Light))};
+  for (const toolkit::LineDef& definition : lines_) {
+    // Laid out at 96 dpi: Qt scales layout pixels to the screen's density itself.
+    const toolkit::SeparatorPixels line = toolkit::SeparatorAt(definition, 96, theme);
+    if (line.band) {
+      painter.fillRect(line.band->left, line.band->top, line.band->width, line.band->height,
+                       ToQColor(line.color));
     } else {
       painter.setPen(QPen(ToQColor(line.color), line.width, Qt::SolidLine, Qt::FlatCap));
-      painter.drawLine(line.from, line.to);
+      painter.drawLine(line.x1, line.y1, line.x2, line.y2);
     }
   }
 }
@@ -246,7 +233,7 @@ QtWindow::QtWindow(QtToolkit& toolkit, const toolkit::FormDef& definition,
   // failure thrown, before the constructor returns.
   PictureDecodes pictures(toolkit_, definition);
   toolkit_.RegisterFaces();
-  surface_ = new WindowSurface(FlagsFor(definition), LinesOf(definition));
+  surface_ = new WindowSurface(FlagsFor(definition), definition.lines);
   try {
     Build(definition, pictures);
   } catch (...) {

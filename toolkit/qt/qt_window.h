@@ -21,21 +21,12 @@ namespace toolkit::qt {
 class QtToolkit;
 class PictureDecodes;
 
-// A straight line on the window's surface, in pixels, in the colour that its definition
-// fixes (drawn as toolkit/rules/contrast.h says for the theme).
-struct SurfaceLine {
-  QPoint from;
-  QPoint to;
-  toolkit::Rgb color;
-  int width = 1;
-};
-
 // The top-level widget of a window: its client area. It draws the window's lines, turns Enter
 // and Esc that no button took into the default and cancel buttons, and hands the frame's close
 // command to the window.
 class WindowSurface final : public QWidget {
  public:
-  WindowSurface(Qt::WindowFlags flags, std::vector<SurfaceLine> lines);
+  WindowSurface(Qt::WindowFlags flags, std::vector<toolkit::LineDef> lines);
 
   void SetDefaultButton(QPushButton* button) { defaultButton_ = button; }
   void SetCancelButton(QPushButton* button) { cancelButton_ = button; }
@@ -62,7 +53,7 @@ class WindowSurface final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  std::vector<SurfaceLine> lines_;
+  std::vector<toolkit::LineDef> lines_;
   std::function<void()> paletteChanged_;
   QPointer<QPushButton> defaultButton_;
   QPointer<QPushButton> cancelButton_;
