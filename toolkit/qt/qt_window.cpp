@@ -139,13 +139,17 @@ void WindowSurface::SetFocusOrder(toolkit::FocusOrder order, std::vector<QWidget
   for (std::size_t i = 0; i + 1 < buttons.size(); ++i) {
     QWidget::setTabOrder(controls[buttons[i]], controls[buttons[i + 1]]);
   }
-  focusOrder_ = std::move(order);
+  focus_ = toolkit::HandlerFocus(std::move(order));
   controls_.assign(controls.begin(), controls.end());
 }
 
 bool WindowSurface::CanTakeFocus(std::size_t control) const {
   const QPointer<QWidget>& widget = controls_[control];
   return widget && !widget->isHidden() && widget->isEnabled();
+}
+
+toolkit::FocusOrder::Shown WindowSurface::CanTakeFocus() const {
+  return [this](std::size_t control) { return CanTakeFocus(control); };
 }
 
 void WindowSurface::FocusOn(std::optional<std::size_t> control) {
@@ -158,25 +162,19 @@ void WindowSurface::HandOnFocus(const QWidget& leaving) {
   if (focusWidget() != &leaving) return;
   const auto at = std::find(controls_.begin(), controls_.end(), &leaving);
   if (at == controls_.end()) return;
-  const auto hidden = static_cast<std::size_t>(at - controls_.begin());
-  if (!focusOrder_.Contains(hidden)) return;
-  FocusOn(focusOrder_.Next(hidden, [this](std::size_t c) { return CanTakeFocus(c); }));
-  if (handlersRunning_ > 0 && !hiddenUnderFocus_) hiddenUnderFocus_ = hidden;
+  FocusOn(focus_.FocusedHid(static_cast<std::size_t>(at - controls_.begin()), CanTakeFocus()));
 }
 
 void WindowSurface::HandlerStarts() {
-  ++handlersRunning_;
+  focus_.HandlerStarts();
 }
 
 void WindowSurface::HandlerReturned() {
-  if (handlersRunning_ > 0) --handlersRunning_;
-  if (handlersRunning_ > 0 || !hiddenUnderFocus_) return;
-  const std::size_t hidden = *std::exchange(hiddenUnderFocus_, std::nullopt);
-  FocusOn(focusOrder_.AfterHiding(hidden, [this](std::size_t c) { return CanTakeFocus(c); }));
+  FocusOn(focus_.HandlerReturned(CanTakeFocus()));
 }
 
 void WindowSurface::FocusFirstButton() {
-  FocusOn(focusOrder_.First([this](std::size_t c) { return CanTakeFocus(c); }));
+  FocusOn(focus_.order().First(CanTakeFocus()));
 }
 
 void WindowSurface::paintEvent(QPaintEvent* /*event*/) {

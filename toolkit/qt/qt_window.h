@@ -13,7 +13,7 @@
 
 #include "toolkit/qt/qt_accessibility.h"
 #include "toolkit/qt/qt_control.h"
-#include "toolkit/rules/focus_order.h"
+#include "toolkit/rules/handler_focus.h"
 #include "toolkit/toolkit.h"
 
 namespace toolkit::qt {
@@ -58,13 +58,11 @@ class WindowSurface final : public QWidget {
   QPointer<QPushButton> defaultButton_;
   QPointer<QPushButton> cancelButton_;
   bool CanTakeFocus(std::size_t control) const;
+  toolkit::FocusOrder::Shown CanTakeFocus() const;
   void FocusOn(std::optional<std::size_t> control);
 
-  toolkit::FocusOrder focusOrder_{toolkit::FormDef{}};
+  toolkit::HandlerFocus focus_{toolkit::FocusOrder(toolkit::FormDef{})};
   std::vector<QPointer<QWidget>> controls_;
-  int handlersRunning_ = 0;
-  // The button that a running handler hid under the focus.
-  std::optional<std::size_t> hiddenUnderFocus_;
   std::function<void()> closeRequested_;
 };
 
