@@ -17,11 +17,14 @@
 #include <climits>
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "toolkit/qt/qt_fonts.h"
 #include "toolkit/qt/qt_pictures.h"
 #include "toolkit/qt/qt_widgets.h"
 #include "toolkit/qt/qt_window.h"
+#include "toolkit/rules/padded_caption.h"
 
 namespace behaviour {
 namespace {
@@ -247,10 +250,17 @@ TextFit QtDriver::MeasureText(toolkit::Form& form, std::string_view control) {
     const QRect unbounded = drawn.Map(QRect(0, 0, label->width(), 1 << 20));
     needed = metrics.boundingRect(unbounded, flags, label->text());
     if (!label->wordWrap()) {
-      // A label kept to one line draws the whole line however wide: its advance is its width.
-      needed.setWidth(std::max(needed.width(),
-                               static_cast<int>(std::ceil(
-                                   QFontMetricsF(drawn.font()).horizontalAdvance(label->text())))));
+      // A label kept to one line draws a caption in two columns as the lead, at least a space
+      // and the tail (toolkit/rules/padded_caption.h); any other whole, however wide.
+      const QByteArray text = label->text().toUtf8();
+      const auto padded =
+          toolkit::SplitPaddedCaption(std::string_view(text.constData(), text.size()));
+      const int advance = static_cast<int>(std::ceil(
+          QFontMetricsF(drawn.font())
+              .horizontalAdvance(padded ? QString::fromUtf8(std::string(padded->lead) + " " +
+                                                            std::string(padded->tail))
+                                        : label->text())));
+      needed.setWidth(padded ? advance : std::max(needed.width(), advance));
     }
     line = metrics.boundingRect(unbounded, flags, QStringLiteral("X")).height();
     room = label->contentsRect();

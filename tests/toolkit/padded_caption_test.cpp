@@ -36,10 +36,28 @@ TEST(PaddedCaptionTest, SplitsAtTheLongestRunOfSpaces) {
 }
 
 TEST(PaddedCaptionTest, TailEndsAtTheNaturalEndOrTheRightEdge) {
-  EXPECT_EQ(toolkit::PaddedTailEnd(240.0, 249), 240);
-  EXPECT_EQ(toolkit::PaddedTailEnd(248.6, 249), 249);
-  EXPECT_EQ(toolkit::PaddedTailEnd(249.0, 249), 249);
-  EXPECT_EQ(toolkit::PaddedTailEnd(311.0, 249), 249);  // too wide: at the edge, not wrapped
+  const std::string four = "Four of a Kind:" + std::string(42, ' ') + "20 Tokens";
+  struct Case {
+    double natural;
+    int label;
+    int tailEnd;
+  };
+  const Case cases[] = {
+      {240.0, 249, 240},  // narrower: where the whole line would end
+      {240.4, 249, 240},  // to the nearest pixel
+      {248.6, 249, 249}, {249.0, 249, 249},
+      {311.0, 249, 249},  // too wide: at the edge, neither wrapped nor squeezed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.natural);
+    const auto runs = toolkit::PaddedCaptionRuns(four, c.natural, c.label);
+    ASSERT_TRUE(runs);
+    EXPECT_EQ(runs->lead, "Four of a Kind:");
+    EXPECT_EQ(runs->tail, "20 Tokens");
+    EXPECT_EQ(runs->tailEnd, c.tailEnd);
+  }
+  // A caption without two columns is drawn whole, however wide.
+  EXPECT_FALSE(toolkit::PaddedCaptionRuns("You have 50 tokens remaining", 311.0, 249));
 }
 
 }  // namespace

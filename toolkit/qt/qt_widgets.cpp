@@ -6,10 +6,12 @@
 #include <QPainter>
 #include <QStyle>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "toolkit/qt/qt_fonts.h"
 #include "toolkit/qt/qt_pictures.h"
+#include "toolkit/rules/padded_caption.h"
 
 namespace toolkit::qt {
 
@@ -100,47 +102,28 @@ CaptionLabel::CaptionLabel(QWidget* parent, toolkit::TextAlign align, bool singl
 
 void CaptionLabel::SetCaption(const QString& text) {
   setText(text);
-  Fit();
 }
 
-void CaptionLabel::changeEvent(QEvent* event) {
-  QLabel::changeEvent(event);
-  // A font for another density needs fitting anew; Fit's own font change does not.
-  if (event->type() == QEvent::FontChange && !fitting_) Fit();
-}
-
-void CaptionLabel::Fit() {
-  if (!singleLine_) return;
-  fitting_ = true;
-  QFont natural = font();
-  natural.setWordSpacing(0);
+void CaptionLabel::paintEvent(QPaintEvent* event) {
+  const QByteArray caption = text().toUtf8();
+  const QRect area = contentsRect();
   // Measured as the text is drawn (see DrawnFont).
-  const auto advance = [this](const QFont& font, const QString& text) {
-    return DrawnFont(font, *this).Advance(text);
-  };
-  const QString& caption = text();
-  const qreal width = contentsRect().width();
-  const qreal naturalWidth = advance(natural, caption);
-  const qreal overflow = naturalWidth - width;
-  const auto spaces = caption.count(u' ');
-  QFont drawn = natural;
-  bool squeezed = false;
-  if (overflow > 0 && spaces > 0 &&
-      overflow <= spaces * advance(natural, QStringLiteral(" ")) / 2) {
-    // The text engine adds word spacing once per gap between words, not per space; measure
-    // how often it applies, then take whole 1/64 pixels (its unit) so the line comes out no
-    // wider than the label.
-    QFont probe = natural;
-    probe.setWordSpacing(-1);
-    const qreal gaps = naturalWidth - advance(probe, caption);
-    if (gaps > 0) {
-      drawn.setWordSpacing(-std::ceil(overflow / gaps * 64) / 64);
-      squeezed = advance(drawn, caption) <= width;
-    }
+  const auto runs = singleLine_ ? toolkit::PaddedCaptionRuns(
+                                      std::string_view(caption.constData(), caption.size()),
+                                      DrawnFont(font(), *this).Advance(text()), area.width())
+                                : std::nullopt;
+  if (!runs) {
+    QLabel::paintEvent(event);
+    return;
   }
-  if (!squeezed) drawn = natural;
-  setFont(drawn);
-  fitting_ = false;
+  QPainter painter(this);
+  const auto draw = [&](const QRect& room, Qt::Alignment align, std::string_view run) {
+    style()->drawItemText(&painter, room, static_cast<int>(Qt::AlignTop | align), palette(),
+                          isEnabled(), QString::fromUtf8(run.data(), std::ssize(run)),
+                          foregroundRole());
+  };
+  draw(area, Qt::AlignLeft, runs->lead);
+  draw(QRect(area.left(), area.top(), runs->tailEnd, area.height()), Qt::AlignRight, runs->tail);
 }
 
 }  // namespace toolkit::qt

@@ -50,9 +50,8 @@ class FrameWidget final : public QWidget {
 };
 
 // A label of fixed size: text from the top, left-aligned or centred, wrapped at word
-// boundaries, cut off below. A label defined to keep one line never wraps: where its text
-// overflows the width by less than its spaces can give up (padding that lines up columns in
-// the face that the layout was made for), the spaces are drawn narrower.
+// boundaries, cut off below. A label defined to keep one line never wraps, and draws a caption
+// with two columns as two runs (toolkit/rules/padded_caption.h).
 class CaptionLabel final : public QLabel {
  public:
   CaptionLabel(QWidget* parent, toolkit::TextAlign align, bool singleLine);
@@ -60,13 +59,10 @@ class CaptionLabel final : public QLabel {
   void SetCaption(const QString& text);
 
  protected:
-  void changeEvent(QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
-  void Fit();
-
   bool singleLine_;
-  bool fitting_ = false;
 };
 
 }  // namespace toolkit::qt

@@ -27,4 +27,11 @@ int PaddedTailEnd(double naturalWidth, int labelWidth) {
   return std::min(static_cast<int>(std::lround(naturalWidth)), labelWidth);
 }
 
+std::optional<PaddedRuns> PaddedCaptionRuns(std::string_view caption, double naturalWidth,
+                                            int labelWidth) {
+  const std::optional<PaddedCaption> columns = SplitPaddedCaption(caption);
+  if (!columns) return std::nullopt;
+  return PaddedRuns{columns->lead, columns->tail, PaddedTailEnd(naturalWidth, labelWidth)};
+}
+
 }  // namespace toolkit

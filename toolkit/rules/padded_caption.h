@@ -26,4 +26,16 @@ std::optional<PaddedCaption> SplitPaddedCaption(std::string_view caption);
 // `naturalWidth` wide in a label `labelWidth` wide.
 int PaddedTailEnd(double naturalWidth, int labelWidth);
 
+// The two runs that a label `labelWidth` pixels wide draws for `caption`, whose whole line
+// measures `naturalWidth` pixels in the label's font: the lead from the label's left edge, the
+// tail ending `tailEnd` pixels from it. Empty for a caption without two columns, which is
+// drawn whole.
+struct PaddedRuns {
+  std::string_view lead;
+  std::string_view tail;
+  int tailEnd = 0;
+};
+std::optional<PaddedRuns> PaddedCaptionRuns(std::string_view caption, double naturalWidth,
+                                            int labelWidth);
+
 }  // namespace toolkit
