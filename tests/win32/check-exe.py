@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Checks what Zarnel Slots.exe carries: its version information field by field and in
 order, its icon group, its pictures and manifest, the window face's stand-in with its
-licence, and that it needs no DLL besides the system's own.
+licence, that it needs no DLL besides the system's own, and that its header names the
+Windows it needs (10.0).
 
 Usage: check-exe.py "Zarnel Slots.exe" SOURCE_DIR VERSION FACE_DIR LICENSE_DIR
 VERSION is the project's version, MAJOR.MINOR.PATCH; FACE_DIR holds the Liberation Sans Narrow
@@ -172,6 +173,11 @@ def check_faces(pe, face_dir, license_dir):
 def check_imports(pe):
     expect("machine", pe.FILE_HEADER.Machine, 0x8664)
     expect("subsystem (2: Windows GUI)", pe.OPTIONAL_HEADER.Subsystem, 2)
+    header = pe.OPTIONAL_HEADER
+    expect("OS version", (header.MajorOperatingSystemVersion, header.MinorOperatingSystemVersion),
+           (10, 0))
+    expect("subsystem version", (header.MajorSubsystemVersion, header.MinorSubsystemVersion),
+           (10, 0))
     dlls = sorted(entry.dll.decode().lower() for entry in pe.DIRECTORY_ENTRY_IMPORT)
     delayed = getattr(pe, "DIRECTORY_ENTRY_DELAY_IMPORT", [])
     dlls += sorted(entry.dll.decode().lower() for entry in delayed)
@@ -193,7 +199,8 @@ def main():
     if failures:
         print("\n".join("FAIL " + f for f in failures))
         sys.exit(1)
-    print("version information, icon group, pictures, faces, manifest and imports as expected")
+    print("version information, icon group, pictures, faces, manifest, imports and header as "
+          "expected")
 
 
 if __name__ == "__main__":
