@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <thread>
 
+#include "app/display_probe.h"
+#include "app/session_bus.h"
 #include "app/startup.h"
 #include "toolkit/qt/qt_toolkit.h"
 #include "ui/program_identity.h"
@@ -73,11 +75,20 @@ int main(int argc, char* argv[]) {
         stderr);
     return EXIT_FAILURE;
   }
+  // Qt would abort on a display that is set but does not answer (a stale DISPLAY, a Wayland
+  // socket that no compositor serves, a missing X authority), advising a reinstall.
+  app::DisplayProbe display;
+  if (display.failure()) {
+    std::fprintf(stderr, "zarnel-slots: cannot reach %s\n", display.failure()->c_str());
+    return EXIT_FAILURE;
+  }
+  app::StartNoSessionBus();
   // The program takes no command line: Qt would read its own options (-platform, -style,
   // -reverse, ...) from it, so it is given the program's name alone.
   int qtArgc = argc > 0 ? 1 : 0;
   FontconfigSetUp fonts;
   QApplication application(qtArgc, argv);
+  display.Close();  // Qt holds its own connection now
   const ui::ProgramIdentity identity = ui::BuiltProgramIdentity();
   QApplication::setApplicationName(QString::fromStdString(identity.strTitle));
   QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
