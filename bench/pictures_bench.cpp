@@ -3,7 +3,9 @@
 // bytes at the same DCT scale: the floor (at the eighth scale, the DC scans alone).
 #include <benchmark/benchmark.h>
 
+#include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -52,18 +54,23 @@ int DecodePixels() {
 
 void BM_DecodePictures(benchmark::State& state) {
   toolkit::qt::QtToolkit toolkit;
-  const int twips = DisplayTwips();
+  const toolkit::qt::QtToolkit::PictureSizes sizes = toolkit.SizesFor(DisplayTwips());
+  std::array<QByteArray, 4> files;
+  for (std::size_t i = 0; i < kPictures.size(); ++i) {
+    files[i] = toolkit::qt::EmbeddedPictureBytes(kPictures[i]);
+  }
+  int decodedSide = 0;
   for (auto _ : state) {
     // As the main window decodes them: in turn, in one coefficient memory.
     toolkit::qt::JpegCoefficientMemory memory;
-    for (const char* name : kPictures) {
-      toolkit::PictureRef picture = toolkit.DecodePicture(name, twips, &memory);
+    for (std::size_t i = 0; i < kPictures.size(); ++i) {
+      QImage decoded = toolkit::qt::DecodeScaled(files[i], kPictures[i], sizes.decode, &memory);
+      decodedSide = decoded.width();
+      toolkit::PictureRef picture = toolkit.MakePicture(std::move(decoded), sizes);
       benchmark::DoNotOptimize(picture.get());
     }
   }
-  const auto picture = toolkit.DecodePicture(kPictures[0], twips);
-  const QPixmap& pixmap = dynamic_cast<const toolkit::qt::QtPicture&>(*picture).pixmap();
-  state.SetLabel(std::to_string(pixmap.width()) + "x" + std::to_string(pixmap.height()));
+  state.SetLabel(std::to_string(decodedSide) + "x" + std::to_string(decodedSide) + " decoded");
 }
 BENCHMARK(BM_DecodePictures)->Unit(benchmark::kMillisecond);
 

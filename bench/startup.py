@@ -319,7 +319,7 @@ def print_table(title, samples, load):
               "".join(f"{v:>{10 if i == 0 else 8}.1f}" for i, v in enumerate(mib)),
               file=sys.stderr)
     other = sum(s["other_damage"] for runs in samples.values() for s in runs)
-    early = sum(s["any_damage_ms"] < s["ms"] for runs in samples.values() for s in runs)
+    early = sum(s["other_damage"] > 0 for runs in samples.values() for s in runs)
     print(f"  load average {load['before'][0]:.2f} before, {load['after'][0]:.2f} after; "
           f"{other} damage events of other windows passed over, in {early} runs before the "
           "program's first paint", file=sys.stderr)

@@ -2,16 +2,21 @@
 // change of density: the artwork decoded straight to the box's size in device pixels. The
 // suite runs at several scale factors (see CMakeLists.txt); what the boxes show on the screen
 // at each scale is checked by the behaviour suite.
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "tests/behaviour/main_window_fixture.h"
+#include "tests/qt/decoded_artwork.h"
 #include "tests/qt/qt_driver.h"
 #include "toolkit/qt/qt_pictures.h"
+#include "toolkit/rules/picture_decode_size.h"
+#include "ui/frmSlots.h"
 
 namespace behaviour {
 namespace {
@@ -35,8 +40,8 @@ double MeanDifference(const QImage& a, const QImage& b) {
   return sum / (3.0 * x.width() * x.height());
 }
 
-// Paints a box as on a screen of this density.
-void Render(QWidget& box, qreal devicePixelRatio) {
+// Paints a box as on a screen of this density; what it draws, in device pixels.
+QImage Render(QWidget& box, qreal devicePixelRatio) {
   const QSize pixels(static_cast<int>(std::ceil(box.width() * devicePixelRatio)),
                      static_cast<int>(std::ceil(box.height() * devicePixelRatio)));
   QImage image(pixels, QImage::Format_RGB32);
@@ -44,19 +49,24 @@ void Render(QWidget& box, qreal devicePixelRatio) {
   image.fill(Qt::black);
   QPainter painter(&image);
   box.render(&painter);
+  painter.end();
+  image.setDevicePixelRatio(1);
+  return image;
 }
 
 // The artwork decoded in full and scaled by area to `pixels`, the best that a box of that size
 // in device pixels can show.
 QImage Artwork(const std::string& symbol, QSize pixels) {
-  return toolkit::qt::DecodeEmbeddedPicture(symbol).scaled(pixels, Qt::IgnoreAspectRatio,
-                                                           Qt::SmoothTransformation);
+  return DecodeArtwork(symbol).scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// The artwork decoded for being shown at `pixels` and scaled to that size.
-QImage DecodedFor(const std::string& symbol, QSize pixels) {
+// The artwork decoded as the window decodes it for boxes of `twips` on this screen, and scaled
+// to `pixels`.
+QImage DecodedFor(const std::string& symbol, int twips, QSize pixels) {
+  const int dpi = static_cast<int>(std::lround(qApp->devicePixelRatio() * 96));
+  const int side = toolkit::PictureSideNeeded(twips, dpi);
   return toolkit::qt::DecodeScaled(toolkit::qt::EmbeddedPictureBytes(symbol), symbol,
-                                   toolkit::qt::DecodeSizeFor(pixels))
+                                   QSize(side, side))
       .scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
@@ -66,6 +76,14 @@ constexpr double kSameAsDecoded = 0.5;
 // Symbol 3 made for a density from the decoded picture is 0.2-1.9 levels from the artwork;
 // scaled up from a smaller density's pixmap, 2.8 and more.
 constexpr double kSharp = 2.0;
+
+// The box size that the main window decodes its pictures for.
+int DisplayTwips() {
+  for (const toolkit::ControlDef& control : ui::frmSlots::WindowDefinition().controls) {
+    if (!control.picture.empty()) return control.pictureDisplayTwips;
+  }
+  return 0;
+}
 
 const toolkit::qt::QtPicture& PictureOf(toolkit::Form& window, const char* holder) {
   return dynamic_cast<const toolkit::qt::QtPicture&>(*window.control(holder).Picture());
@@ -79,29 +97,31 @@ TEST_F(QtMainWindowTest, ReelBoxesDrawFromTheArtworkDecodedToTheirSize) {
     const std::string symbol = "symbol" + std::to_string(reel + 1);
     SCOPED_TRACE(std::string(kReelBoxes[reel]) + " at " + std::to_string(ratio));
     QWidget& box = QtDriver::Widget(window_, kReelBoxes[reel]);
-    const QPixmap& drawn = PictureOf(window_, kHolders[reel]).pixmap();
-    EXPECT_EQ(drawn.devicePixelRatio(), ratio);
+    const QPixmap& drawn = PictureOf(window_, kHolders[reel]).PixmapFor(ratio);
     EXPECT_EQ(drawn.width(), static_cast<int>(std::ceil(box.width() * ratio)));
-    EXPECT_LT(MeanDifference(drawn.toImage(), DecodedFor(symbol, drawn.size())), kSameAsDecoded);
+    EXPECT_LT(MeanDifference(drawn.toImage(), DecodedFor(symbol, DisplayTwips(), drawn.size())),
+              kSameAsDecoded);
   }
 }
 
 // A move to a screen of another density draws the boxes from the picture as it was decoded, not
-// from the smaller pixmap of the first screen, and decodes nothing again.
+// from the smaller pixmap of the first screen, and decodes nothing again: the holders keep
+// their very pictures, which hold no file to decode.
 TEST_F(QtMainWindowTest, ADensityChangeRescalesFromTheDecodedPicture) {
   Draw({3, 3, 3, 3});
   driver_.Click(window_, "cmdPull");
+  std::vector<toolkit::PictureRef> held;
+  for (const char* holder : kHolders) held.push_back(window_.control(holder).Picture());
   QWidget& box = QtDriver::Widget(window_, "imgFirst");
-  const toolkit::qt::QtPicture& picture = PictureOf(window_, "Image3");
   const qreal start = QtDriver::TopLevel(window_).devicePixelRatioF();
   for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, start}) {
     SCOPED_TRACE("from " + std::to_string(start) + " to " + std::to_string(ratio));
-    Render(box, ratio);
-    const QPixmap& drawn = picture.pixmap();
-    EXPECT_EQ(drawn.devicePixelRatio(), ratio) << "not drawn for the new density";
-    EXPECT_LT(MeanDifference(drawn.toImage(), Artwork("symbol3", drawn.size())), kSharp);
+    const QImage drawn = Render(box, ratio);
+    EXPECT_LT(MeanDifference(drawn, Artwork("symbol3", drawn.size())), kSharp);
   }
-  EXPECT_EQ(static_cast<QtDriver&>(driver_).qt().picturesDecoded(), 4);
+  for (std::size_t k = 0; k < held.size(); ++k) {
+    EXPECT_EQ(window_.control(kHolders[k]).Picture(), held[k]) << kHolders[k] << " decoded again";
+  }
   EXPECT_EQ(driver_.PictureShown(window_, "imgFirst"), driver_.PictureShown(window_, "imgFourth"))
       << "the boxes still share one pixmap";
 }

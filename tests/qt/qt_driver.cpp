@@ -285,10 +285,16 @@ TextFit QtDriver::MeasureText(toolkit::Form& form, std::string_view control) {
 }
 
 std::uint64_t QtDriver::PictureShown(toolkit::Form& form, std::string_view control) {
-  const auto* box = dynamic_cast<toolkit::qt::PictureBoxWidget*>(&Widget(form, control));
-  if (!box) throw std::logic_error(std::string(control) + " is not a picture box");
-  const toolkit::qt::QtPicture* picture = box->shownPicture();
-  return picture ? static_cast<std::uint64_t>(picture->pixmap().cacheKey()) : 0;
+  const QWidget& box = Widget(form, control);
+  if (!dynamic_cast<const toolkit::qt::PictureBoxWidget*>(&box)) {
+    throw std::logic_error(std::string(control) + " is not a picture box");
+  }
+  const auto* picture =
+      dynamic_cast<const toolkit::qt::QtPicture*>(form.control(control).Picture().get());
+  // The pixmap that the box paints from on its screen.
+  return picture
+             ? static_cast<std::uint64_t>(picture->PixmapFor(box.devicePixelRatioF()).cacheKey())
+             : 0;
 }
 
 int QtDriver::LiveWindows() {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/qt/decoded_artwork.h"
 #include "toolkit/qt/jpeg_coefficient_memory.h"
 #include "toolkit/qt/qt_pictures.h"
 
@@ -25,14 +26,14 @@ TEST(EmbeddedPicturesTest, EachDecodesSquareAndDiffersFromTheOthers) {
   std::vector<QImage> decoded;
   for (const char* symbol : kSymbols) {
     SCOPED_TRACE(symbol);
-    const QImage full = toolkit::qt::DecodeEmbeddedPicture(symbol);
+    const QImage full = DecodeArtwork(symbol);
     EXPECT_EQ(full.size(), QSize(820, 820));
     // Scaled while decoding, to the size of a reel box.
-    EXPECT_EQ(toolkit::qt::DecodeEmbeddedPicture(symbol, QSize(55, 55)).size(), QSize(55, 55));
+    EXPECT_EQ(DecodeArtwork(symbol, QSize(55, 55)).size(), QSize(55, 55));
     for (const QImage& other : decoded) EXPECT_NE(full, other);
     decoded.push_back(full);
   }
-  EXPECT_THROW(toolkit::qt::DecodeEmbeddedPicture("symbol5"), toolkit::ToolkitError);
+  EXPECT_THROW(DecodeArtwork("symbol5"), toolkit::ToolkitError);
 }
 
 // Up to an eighth of the picture's size each 8 x 8 block becomes one pixel from its DC
@@ -47,7 +48,7 @@ TEST(EmbeddedPicturesTest, ScaledDecodesMatchQtsReaderOfTheWholeFile) {
       QImage whole = reader.read().convertToFormat(QImage::Format_RGB32);
       ASSERT_EQ(whole.size(), QSize(side, side)) << reader.errorString().toStdString();
       whole.setColorSpace({});  // the reader tags the embedded profile; only pixels count here
-      EXPECT_EQ(toolkit::qt::DecodeEmbeddedPicture(symbol, QSize(side, side)), whole);
+      EXPECT_EQ(DecodeArtwork(symbol, QSize(side, side)), whole);
     }
   }
 }
@@ -66,7 +67,7 @@ TEST(JpegCoefficientMemoryTest, PicturesDecodedInTurnMatchThoseDecodedAlone) {
   QBuffer buffer(&baseline);
   ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
   QImageWriter writer(&buffer, "jpeg");
-  ASSERT_TRUE(writer.write(toolkit::qt::DecodeEmbeddedPicture("symbol3", QSize(205, 205))));
+  ASSERT_TRUE(writer.write(DecodeArtwork("symbol3", QSize(205, 205))));
   const QByteArray cutShort = EmbeddedBytes("symbol2").left(3000);
 
   struct Case {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "app/startup.h"
+#include "tests/qt/decoded_artwork.h"
 #include "tests/support/picture_renaming_toolkit.h"
 #include "toolkit/qt/qt_pictures.h"
 #include "toolkit/qt/qt_toolkit.h"
@@ -45,10 +46,10 @@ TEST(PictureDecodeTest, DamagedFilesRaiseAToolkitError) {
   for (const auto& c : cases) {
     for (const QSize size : {QSize(55, 55), QSize()}) {
       SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(size.width()));
-      EXPECT_THROW(toolkit::qt::DecodePicture(c.bytes, "damaged", size), toolkit::ToolkitError);
+      EXPECT_THROW(DecodeToSize(c.bytes, "damaged", size), toolkit::ToolkitError);
     }
   }
-  EXPECT_EQ(toolkit::qt::DecodePicture(whole, "whole", QSize(55, 55)).size(), QSize(55, 55));
+  EXPECT_EQ(DecodeToSize(whole, "whole", QSize(55, 55)).size(), QSize(55, 55));
 }
 
 TEST(StartupDeathTest, APictureThatCannotBeDecodedIsReportedAndEndsTheProgram) {

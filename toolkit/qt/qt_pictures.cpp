@@ -13,6 +13,7 @@
 #include <jpeglib.h>
 
 #include "toolkit/qt/jpeg_coefficient_memory.h"
+#include "toolkit/rules/picture_decode_size.h"
 
 namespace toolkit::qt {
 namespace {
@@ -33,11 +34,6 @@ struct JpegErrors {
 
 void FailOnDamage(j_common_ptr info, int level) {
   if (level < 0) Fail(info);  // trace messages (level >= 0) are not wanted
-}
-
-// The DCT scale M/8 (M = 1..8) that gives the smallest picture not below `target` pixels.
-int DctScaleFor(int pictureSide, int target) {
-  return std::clamp((8 * target + pictureSide - 1) / pictureSide, 1, 8);
 }
 
 // At the 1/8 DCT scale libjpeg draws each 8 x 8 block as one pixel from its DC coefficient
@@ -74,8 +70,10 @@ QImage DecodeJpeg(const QByteArray& jpeg, QSize target, JpegCoefficientMemory* m
   jpeg_read_header(&info, TRUE);
   int scale = 8;
   if (target.isValid()) {
-    scale = std::max(DctScaleFor(static_cast<int>(info.image_width), target.width()),
-                     DctScaleFor(static_cast<int>(info.image_height), target.height()));
+    scale = std::max(toolkit::DecodeEighths(static_cast<int>(info.image_width), target.width(),
+                                            toolkit::kEveryEighth),
+                     toolkit::DecodeEighths(static_cast<int>(info.image_height), target.height(),
+                                            toolkit::kEveryEighth));
   }
   info.scale_num = static_cast<unsigned int>(scale);
   info.scale_denom = 8;
@@ -150,22 +148,6 @@ QImage DecodeScaled(const QByteArray& file, std::string_view name, QSize size,
                                 " could not be decoded: " + error);
   }
   return image;
-}
-
-QImage DecodePicture(const QByteArray& file, std::string_view name, QSize size) {
-  QImage image = DecodeScaled(file, name, size);
-  if (size.isValid() && image.size() != size) {
-    image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-  }
-  return image;
-}
-
-QImage DecodeEmbeddedPicture(std::string_view name, QSize size) {
-  return DecodePicture(EmbeddedPictureBytes(name), name, size);
-}
-
-QSize DecodeSizeFor(QSize shown) {
-  return QSize((shown.width() * 7 + 3) / 4, (shown.height() * 7 + 3) / 4);
 }
 
 QImage ScaledForDisplay(const QImage& decoded, QSize displaySize, qreal devicePixelRatio) {

@@ -8,6 +8,7 @@
 
 #include "toolkit/qt/qt_fonts.h"
 #include "toolkit/qt/qt_window.h"
+#include "toolkit/rules/picture_decode_size.h"
 
 namespace toolkit::qt {
 
@@ -60,24 +61,17 @@ QtToolkit::PictureSizes QtToolkit::SizesFor(int displayTwips) const {
   if (displayTwips > 0) {
     const int side = toolkit::TwipsToPixels(displayTwips);
     sizes.display = QSize(side, side);
-    const int pixels = static_cast<int>(std::ceil(side * sizes.devicePixelRatio));
-    sizes.decode = DecodeSizeFor(QSize(pixels, pixels));
+    const int needed = toolkit::PictureSideNeeded(
+        displayTwips, static_cast<int>(std::lround(sizes.devicePixelRatio * 96)));
+    sizes.decode = QSize(needed, needed);
   }
   return sizes;
 }
 
 toolkit::PictureRef QtToolkit::MakePicture(QImage decoded, const PictureSizes& sizes,
                                            QImage shown) {
-  auto picture = std::make_shared<const QtPicture>(std::move(decoded), sizes.display,
-                                                   sizes.devicePixelRatio, std::move(shown));
-  ++picturesDecoded_;
-  return picture;
-}
-
-toolkit::PictureRef QtToolkit::DecodePicture(const std::string& name, int displayTwips,
-                                             JpegCoefficientMemory* memory) {
-  const PictureSizes sizes = SizesFor(displayTwips);
-  return MakePicture(DecodeScaled(EmbeddedPictureBytes(name), name, sizes.decode, memory), sizes);
+  return std::make_shared<const QtPicture>(std::move(decoded), sizes.display,
+                                           sizes.devicePixelRatio, std::move(shown));
 }
 
 void QtToolkit::RegisterFaces() {

@@ -31,8 +31,6 @@ class QtToolkit final : public toolkit::Toolkit {
   // A critical message box titled with the application's name, then exit status 1.
   [[noreturn]] void ReportUnhandledError(const std::string& message) override;
 
-  // How many pictures have been decoded since the toolkit was made.
-  int picturesDecoded() const { return picturesDecoded_; }
   // After EndProgram or an unhandled error: nothing reaches the program's handlers any more.
   bool ended() const { return ended_; }
 
@@ -42,15 +40,12 @@ class QtToolkit final : public toolkit::Toolkit {
   // highest density among the screens, so that moving between them needs no second decode.
   struct PictureSizes {
     QSize display;  // device-independent pixels; empty: the decoded size
-    QSize decode;   // device pixels; empty: in full
+    QSize decode;   // the least size decoded, device pixels; empty: in full
     qreal devicePixelRatio = 1;
   };
   PictureSizes SizesFor(int displayTwips) const;
   // The picture from a decode made for `sizes` (on any thread); `shown` as for QtPicture.
   toolkit::PictureRef MakePicture(QImage decoded, const PictureSizes& sizes, QImage shown = {});
-  // Both steps at once, on this thread; pictures decoded in turn may share `memory`.
-  toolkit::PictureRef DecodePicture(const std::string& name, int displayTwips,
-                                    JpegCoefficientMemory* memory = nullptr);
   // Makes the faces that the definitions name available; the first window does it, once.
   void RegisterFaces();
   void WindowLoaded(QtWindow& window);
@@ -61,7 +56,6 @@ class QtToolkit final : public toolkit::Toolkit {
   std::unique_ptr<ControlStyle> style_;
   std::set<QtWindow*> windows_;
   QEventLoop* loop_ = nullptr;
-  int picturesDecoded_ = 0;
   bool facesRegistered_ = false;
   bool ended_ = false;
 };

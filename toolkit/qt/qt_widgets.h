@@ -18,8 +18,6 @@ class PictureBoxWidget final : public QWidget {
   // A null reference empties the box; anything but a QtPicture is a ToolkitError.
   void SetPicture(toolkit::PictureRef picture);
   const toolkit::PictureRef& picture() const { return picture_; }
-  // What the box draws, or null.
-  const QtPicture* shownPicture() const { return shown_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

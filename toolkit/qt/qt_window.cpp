@@ -7,12 +7,12 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
-#include <future>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 #include <utility>
 
+#include "toolkit/picture_decodes.h"
 #include "toolkit/qt/jpeg_coefficient_memory.h"
 #include "toolkit/qt/qt_fonts.h"
 #include "toolkit/qt/qt_toolkit.h"
@@ -55,45 +55,51 @@ Qt::WindowFlags FlagsFor(const toolkit::FormDef& definition) {
 
 }  // namespace
 
-// The pictures of a window's picture boxes, decoded on a thread of their own while the window
-// is built: the decode needs nothing of the window, and the window needs the pictures only
-// when its holders get them. Only the decode runs there; the pictures are made on this thread.
-class PictureDecodes {
- public:
-  PictureDecodes(QtToolkit& toolkit, const toolkit::FormDef& definition) : toolkit_(toolkit) {
-    std::vector<Job> jobs;
-    for (std::size_t i = 0; i < definition.controls.size(); ++i) {
-      const toolkit::ControlDef& control = definition.controls[i];
-      if (control.kind != toolkit::ControlKind::PictureBox || control.picture.empty()) continue;
-      jobs.push_back({i, control.picture, EmbeddedPictureBytes(control.picture),
-                      toolkit.SizesFor(control.pictureDisplayTwips)});
-    }
-    count_ = definition.controls.size();
-    if (jobs.empty()) return;
-    decodes_ = std::async(std::launch::async, [jobs = std::move(jobs)] {
-      std::vector<Decoded> decoded;
-      // The pictures are decoded one after the other in the same coefficient memory.
-      JpegCoefficientMemory memory;
-      for (const Job& job : jobs) {
-        QImage image = DecodeScaled(job.bytes, job.name, job.sizes.decode, &memory);
-        QImage shown =
-            ScaledForDisplay(image, job.sizes.display.isValid() ? job.sizes.display : image.size(),
-                             job.sizes.devicePixelRatio);
-        decoded.push_back({job.index, job.sizes, std::move(image), std::move(shown)});
-      }
-      return decoded;
-    });
-  }
+// What the decoding thread needs of one picture, and what it hands back: the picture as
+// decoded, and already scaled for the screen it is first shown on. Only the decode runs there;
+// the pixmaps are made on the window's thread.
+struct PictureJob {
+  std::string name;
+  QByteArray bytes;
+  QtToolkit::PictureSizes sizes;
+};
+struct DecodedPicture {
+  QtToolkit::PictureSizes sizes;
+  QImage image;
+  QImage shown;
+};
 
-  // Waits for the decodes; a failed one throws its ToolkitError here. The pictures by the index
-  // of the control; none for the rest.
+std::vector<DecodedPicture> DecodeInTurn(const std::vector<PictureJob>& jobs) {
+  std::vector<DecodedPicture> decoded;
+  // The pictures are decoded one after the other in the same coefficient memory.
+  JpegCoefficientMemory memory;
+  for (const PictureJob& job : jobs) {
+    QImage image = DecodeScaled(job.bytes, job.name, job.sizes.decode, &memory);
+    QImage shown =
+        ScaledForDisplay(image, job.sizes.display.isValid() ? job.sizes.display : image.size(),
+                         job.sizes.devicePixelRatio);
+    decoded.push_back({job.sizes, std::move(image), std::move(shown)});
+  }
+  return decoded;
+}
+
+class PictureDecodes : public toolkit::PictureDecodes<PictureJob, DecodedPicture> {
+ public:
+  PictureDecodes(QtToolkit& toolkit, const toolkit::FormDef& definition)
+      : toolkit::PictureDecodes<PictureJob, DecodedPicture>(
+            definition,
+            [&toolkit](const toolkit::ControlDef& box) {
+              return PictureJob{box.picture, EmbeddedPictureBytes(box.picture),
+                                toolkit.SizesFor(box.pictureDisplayTwips)};
+            },
+            DecodeInTurn),
+        toolkit_(toolkit) {}
+
   std::vector<toolkit::PictureRef> Take() {
-    std::vector<toolkit::PictureRef> pictures(count_);
-    if (!decodes_.valid()) return pictures;
-    for (Decoded& done : decodes_.get()) {
-      pictures[done.index] =
-          toolkit_.MakePicture(std::move(done.image), done.sizes, std::move(done.shown));
-    }
+    std::vector<toolkit::PictureRef> pictures =
+        toolkit::PictureDecodes<PictureJob, DecodedPicture>::Take([this](DecodedPicture&& done) {
+          return toolkit_.MakePicture(std::move(done.image), done.sizes, std::move(done.shown));
+        });
 #ifdef __GLIBC__
     // The decoder's smaller working buffers were freed on the decoding thread, into an allocator
     // arena that keeps freed memory for reuse; nothing will reuse it.
@@ -103,22 +109,7 @@ class PictureDecodes {
   }
 
  private:
-  struct Job {
-    std::size_t index;
-    std::string name;
-    QByteArray bytes;
-    QtToolkit::PictureSizes sizes;
-  };
-  struct Decoded {
-    std::size_t index;
-    QtToolkit::PictureSizes sizes;
-    QImage image;
-    QImage shown;
-  };
-
   QtToolkit& toolkit_;
-  std::size_t count_ = 0;
-  std::future<std::vector<Decoded>> decodes_;
 };
 
 namespace {
