@@ -83,6 +83,7 @@ int main(int argc, char* argv[]) {
     return EXIT_FAILURE;
   }
   app::StartNoSessionBus();
+  app::StayOnTheAccessibilityBus();
   // The program takes no command line: Qt would read its own options (-platform, -style,
   // -reverse, ...) from it, so it is given the program's name alone.
   int qtArgc = argc > 0 ? 1 : 0;

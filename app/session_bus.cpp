@@ -24,4 +24,8 @@ void StartNoSessionBus() {
   setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
 }
 
+void StayOnTheAccessibilityBus() {
+  setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 0);
+}
+
 }  // namespace app

@@ -7,4 +7,9 @@ namespace app {
 // before the QApplication is made.
 void StartNoSessionBus();
 
+// Qt reads the accessibility bus's switches once, at start: a screen reader started later, or
+// switched on in the settings, would never hear the game. The game is on the accessibility bus
+// wherever one runs, as GTK programs are. Call it before the QApplication is made.
+void StayOnTheAccessibilityBus();
+
 }  // namespace app

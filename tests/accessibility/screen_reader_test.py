@@ -11,9 +11,11 @@ import time
 import unittest
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Gio, GLib
 
 GAME = sys.argv.pop(1) if len(sys.argv) > 1 else None
+# The program as it ships, for what depends on its own start-up.
+PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else None
 APP_NAME = "Zarnel Slots"
 MAIN_TITLE = "Zarnel Slots v2"
 ABOUT_TITLE = "About Zarnel Slots"
@@ -197,6 +199,68 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertTrue(pump(lambda: showing(game.button(game.main, "Pull"))))
         self.assertFalse(showing(game.button(game.main, "New Game")))
         self.assertEqual(game.pull(), "You have 45 tokens remaining")
+
+
+def set_accessibility_switches(enabled):
+    """Sets the accessibility bus's switches, as a screen reader or the desktop's settings do."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    for switch in ("IsEnabled", "ScreenReaderEnabled"):
+        bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                      GLib.Variant("(ssv)", ("org.a11y.Status", switch,
+                                             GLib.Variant("b", enabled))),
+                      None, Gio.DBusCallFlags.NONE, -1, None)
+
+
+class LateScreenReaderTest(unittest.TestCase):
+    """A screen reader started while the game runs, or switched on in the settings."""
+
+    def test_a_reader_switched_on_after_the_start_hears_the_game(self):
+        set_accessibility_switches(False)
+        self.addCleanup(set_accessibility_switches, False)
+        announcements = []
+
+        def on_showing(event):
+            if event.detail1 and role(event.source) == "notification":
+                announcements.append(event.source.name)
+
+        pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+        self.addCleanup(pyatspi.Registry.deregisterEventListener, on_showing,
+                        "object:state-changed:showing")
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+        env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
+        process = subprocess.Popen([PROGRAM], env=env)
+        self.addCleanup(process.wait, TIMEOUT)
+        self.addCleanup(process.terminate)
+        # The game has started, and shown its window, before the reader comes.
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                        "^" + MAIN_TITLE + "$"], check=True, timeout=60, stdout=subprocess.DEVNULL)
+        set_accessibility_switches(True)
+
+        def find_main():
+            for app in pyatspi.Registry.getDesktop(0):
+                try:
+                    if app is None or app.get_process_id() != process.pid:
+                        continue
+                    for window in app:
+                        if window is not None and role(window) == "frame" and \
+                           window.name == MAIN_TITLE:
+                            return window
+                except Exception:  # an application going away while we look
+                    continue
+            return None
+
+        main = pump(find_main)
+        self.assertIsNotNone(main, "the game is not in the accessibility tree")
+        self.assertEqual(reel_names(main), EMPTY_REELS)
+        pull = next(node for node in descendants(main)
+                    if role(node) == "push button" and node.name == "Pull")
+        action = pull.queryAction()
+        action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+        self.assertTrue(pump(lambda: announcements), "no announcement after the pull")
+        self.assertRegex(announcements[-1], r"You have \d+ tokens remaining$")
+        symbol = "(" + "|".join(SYMBOLS.values()) + ")"
+        for name in reel_names(main):
+            self.assertRegex(name, r"^Reel [1-4]: " + symbol + "$")
 
 
 if __name__ == "__main__":
