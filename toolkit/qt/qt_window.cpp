@@ -53,6 +53,30 @@ Qt::WindowFlags FlagsFor(const toolkit::FormDef& definition) {
   return flags;
 }
 
+bool OnWayland() {
+  return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+// Qt's own title bar on Wayland offers every window a maximise button, and a compositor may end
+// a client whose window keeps its size in a maximised state that it was given (Weston does, at
+// the next repaint). Before the compositor answers, the window comes back as a new one in no
+// state, at its fixed size.
+void RefuseMaximising(QWidget& surface) {
+  QObject::connect(surface.windowHandle(), &QWindow::windowStateChanged, &surface,
+                   [&surface](Qt::WindowState state) {
+                     if (state != Qt::WindowMaximized && state != Qt::WindowFullScreen) return;
+                     // Not inside the title bar's click: hiding deletes the title bar.
+                     QMetaObject::invokeMethod(
+                         &surface,
+                         [&surface] {
+                           surface.hide();
+                           surface.windowHandle()->setWindowStates(Qt::WindowNoState);
+                           surface.show();
+                         },
+                         Qt::QueuedConnection);
+                   });
+}
+
 }  // namespace
 
 // What the decoding thread needs of one picture, and what it hands back: the picture as
@@ -382,11 +406,12 @@ void QtWindow::Show() {
     screenWatched_ = true;
     QObject::connect(surface_->windowHandle(), &QWindow::screenChanged, surface_,
                      [this] { ApplyFonts(); });
+    if (OnWayland()) RefuseMaximising(*surface_);
   }
   if (!shown_) {
     shown_ = true;
     surface_->FocusFirstButton();
-  } else if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+  } else if (OnWayland()) {
     // A Wayland client can neither learn that its window is minimised nor un-minimise or raise
     // it: the window comes back as a new one, which the compositor shows on top.
     surface_->hide();
