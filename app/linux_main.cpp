@@ -6,11 +6,8 @@
 #include <QResource>
 #include <QString>
 
-#include <fontconfig/fontconfig.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "app/display_probe.h"
 #include "app/session_bus.h"
@@ -35,24 +32,6 @@ QIcon WindowIcon() {
   }
   return icon;
 }
-
-// Fontconfig's set-up (reading its configuration files and font caches) is the largest part of
-// starting a window with text, and needs nothing of Qt: it runs while Qt connects to the display,
-// and is done before Qt first asks for fonts, which would otherwise set it up a second time.
-class FontconfigSetUp {
- public:
-  FontconfigSetUp() : thread_([] { FcInit(); }) {}
-  ~FontconfigSetUp() { Finish(); }
-  FontconfigSetUp(const FontconfigSetUp&) = delete;
-  FontconfigSetUp& operator=(const FontconfigSetUp&) = delete;
-
-  void Finish() {
-    if (thread_.joinable()) thread_.join();
-  }
-
- private:
-  std::thread thread_;
-};
 
 bool IsSet(const char* name) {
   const char* value = std::getenv(name);
@@ -87,7 +66,6 @@ int main(int argc, char* argv[]) {
   // The program takes no command line: Qt would read its own options (-platform, -style,
   // -reverse, ...) from it, so it is given the program's name alone.
   int qtArgc = argc > 0 ? 1 : 0;
-  FontconfigSetUp fonts;
   QApplication application(qtArgc, argv);
   display.Close();  // Qt holds its own connection now
   const ui::ProgramIdentity identity = ui::BuiltProgramIdentity();
@@ -99,7 +77,6 @@ int main(int argc, char* argv[]) {
   // Ties the windows to the installed desktop entry and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("org.zarnel.ZarnelSlots"));
   QApplication::setWindowIcon(WindowIcon());
-  fonts.Finish();
 
   toolkit::qt::QtToolkit toolkit;
   return app::RunProgram(toolkit);
