@@ -26,9 +26,6 @@ class JpegCoefficientMemory {
   // jpeg_create_decompress and jpeg_start_decompress.
   void Serve(jpeg_decompress_struct& info);
 
-  // Bytes mapped now (0 before the first progressive picture and after release).
-  std::size_t mappedBytes() const { return mappedBytes_; }
-
  private:
   struct Array {
     JDIMENSION blocksPerRow = 0;
