@@ -168,47 +168,109 @@ toolkit::PictureRef ControlWindow::Picture() const {
 // ---------------------------------------------------------------------------------------------
 
 namespace {
+
 constexpr UINT kPicturesServeDpi = 192;
+
+DWORD FrameStyle(const toolkit::FormDef& definition) {
+  DWORD style = definition.border == toolkit::BorderStyle::FixedSingle
+                    ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU
+                    : WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+  if (definition.minButton) style |= WS_MINIMIZEBOX;
+  if (definition.maxButton) style |= WS_MAXIMIZEBOX;
+  return style;
+}
+
+DWORD FrameExStyle(const toolkit::FormDef& definition) {
+  DWORD exStyle = definition.border == toolkit::BorderStyle::FixedSingle ? 0 : WS_EX_DLGMODALFRAME;
+  if (definition.taskbarButton) exStyle |= WS_EX_APPWINDOW;
+  return exStyle;
+}
+
+// Frames hold their controls by offset; this is the control's place in the client area. The
+// form has checked that each container is a frame defined before what it holds.
+toolkit::TwipsRect ClientPlacement(const toolkit::FormDef& form,
+                                   const toolkit::ControlDef& control) {
+  toolkit::TwipsRect placement = control.rect;
+  if (control.container.empty()) return placement;
+  const auto frame =
+      std::find_if(form.controls.begin(), form.controls.end(),
+                   [&](const toolkit::ControlDef& c) { return c.name == control.container; });
+  if (frame != form.controls.end()) {
+    placement.left += frame->rect.left;
+    placement.top += frame->rect.top;
+  }
+  return placement;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition,
                        toolkit::WindowEvents& events, const wchar_t* formClass,
                        const wchar_t* pictureClass)
-    : toolkit_(toolkit), definition_(definition), events_(events), focusOrder_(definition) {
-  if (definition_.border == toolkit::BorderStyle::FixedSingle) {
-    style_ = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
-  } else {
-    style_ = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-    exStyle_ = WS_EX_DLGMODALFRAME;
+    : toolkit_(toolkit),
+      definition_(definition),
+      events_(events),
+      style_(FrameStyle(definition)),
+      exStyle_(FrameExStyle(definition)),
+      focusOrder_(definition) {
+  PendingPictures pictures = StartDecodingPictures();
+  CreateFrame(formClass);
+  try {
+    CreateControls(pictureClass);
+    StackControls();
+    MatchFrameThemes();
+    ApplyDpi(GetDpiForWindow(hwnd_), Placement::Initial, nullptr);
+    status_ = std::make_unique<LiveStatus>(hwnd_, toolkit_.instance());
+    HoldPictures(pictures);
+  } catch (...) {
+    // A window that was never built is no window of the program: taking it down must not end
+    // the program, which would close the report of this very error as soon as it opens.
+    DestroyNow();
+    throw;
   }
-  if (definition_.minButton) style_ |= WS_MINIMIZEBOX;
-  if (definition_.maxButton) style_ |= WS_MAXIMIZEBOX;
-  if (definition_.taskbarButton) exStyle_ |= WS_EX_APPWINDOW;
+  toolkit_.WindowCreated(this);
+}
 
+FormWindow::PendingPictures FormWindow::StartDecodingPictures() const {
   // The pictures decode beside the creation of the window, for the highest density among the
   // monitors and at least 200 %, the most that common monitors ask for, so that a move to any of
   // them, or to one plugged in later, scales the decoded pictures and decodes nothing again.
-  std::vector<std::size_t> pictureBoxes;  // by index in the definition
-  std::future<std::vector<Pixels>> decodes;
-  {
-    std::vector<PictureJob> jobs;
-    UINT highest = 0;
-    for (std::size_t index = 0; index < definition_.controls.size(); ++index) {
-      const toolkit::ControlDef& control = definition_.controls[index];
-      if (control.kind != toolkit::ControlKind::PictureBox || control.picture.empty()) continue;
-      if (highest == 0) highest = std::max(Win32Toolkit::HighestDpi(), kPicturesServeDpi);
-      const int side = MulDiv(control.pictureDisplayTwips, static_cast<int>(highest), 1440);
-      jobs.push_back(toolkit_.PictureJobFor(control.picture, side));
-      pictureBoxes.push_back(index);
-    }
-    if (!jobs.empty()) decodes = Win32Toolkit::StartDecoding(std::move(jobs));
+  PendingPictures pending;
+  std::vector<PictureJob> jobs;
+  UINT highest = 0;
+  for (std::size_t index = 0; index < definition_.controls.size(); ++index) {
+    const toolkit::ControlDef& control = definition_.controls[index];
+    if (control.kind != toolkit::ControlKind::PictureBox || control.picture.empty()) continue;
+    if (highest == 0) highest = std::max(Win32Toolkit::HighestDpi(), kPicturesServeDpi);
+    const int side = MulDiv(control.pictureDisplayTwips, static_cast<int>(highest), 1440);
+    jobs.push_back(toolkit_.PictureJobFor(control.picture, side));
+    pending.boxes.push_back(index);
   }
+  if (!jobs.empty()) pending.pixels = Win32Toolkit::StartDecoding(std::move(jobs));
+  return pending;
+}
 
+void FormWindow::HoldPictures(PendingPictures& pending) {
+  if (!pending.pixels.valid()) return;
+  std::vector<Pixels> decoded = pending.pixels.get();
+  for (std::size_t k = 0; k < pending.boxes.size(); ++k) {
+    ControlWindow& box = *controls_[pending.boxes[k]];
+    box.HoldPicture(std::make_shared<const BitmapPicture>(std::move(decoded[k])));
+  }
+  KeepPictureSizes();
+}
+
+RECT FormWindow::FrameRect() const {
+  RECT frame{0, 0, Px(definition_.clientWidth), Px(definition_.clientHeight)};
+  AdjustWindowRectExForDpi(&frame, style_, FALSE, exStyle_, dpi_);
+  return frame;
+}
+
+void FormWindow::CreateFrame(const wchar_t* formClass) {
   // Created at its size for the system density, then laid out again for the density of the
   // monitor that it landed on.
   dpi_ = GetDpiForSystem();
-  RECT outer{0, 0, Px(definition_.clientWidth), Px(definition_.clientHeight)};
-  AdjustWindowRectExForDpi(&outer, style_, FALSE, exStyle_, dpi_);
+  const RECT outer = FrameRect();
   int x = CW_USEDEFAULT;
   int y = CW_USEDEFAULT;
   if (definition_.screenPosition) {
@@ -219,64 +281,36 @@ FormWindow::FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition
                           outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                           toolkit_.instance(), this);
   if (!hwnd_) throw toolkit::ToolkitError("Creating the window " + definition_.name + " failed");
+}
 
-  try {
-    // Frames hold their controls by offset; resolve every placement to the client area. The
-    // form has checked that each container is a frame defined before what it holds.
-    for (std::size_t index = 0; index < definition_.controls.size(); ++index) {
-      const toolkit::ControlDef& control = definition_.controls[index];
-      toolkit::TwipsRect placement = control.rect;
-      if (!control.container.empty()) {
-        const auto frame =
-            std::find_if(definition_.controls.begin(), definition_.controls.end(),
-                         [&](const toolkit::ControlDef& c) { return c.name == control.container; });
-        if (frame != definition_.controls.end()) {
-          placement.left += frame->rect.left;
-          placement.top += frame->rect.top;
-        }
-      }
-      controls_.push_back(std::make_unique<ControlWindow>(
-          *this, control, placement, kFirstControlId + static_cast<int>(index), index));
-      controls_.back()->Create(hwnd_, toolkit_.instance(), pictureClass,
-                               control.name == definition_.defaultButton);
-    }
-
-    // The stacking order is the order that Tab follows: the controls by tab index, frames
-    // at the bottom so that what lies inside them is drawn over them.
-    std::vector<ControlWindow*> stacking;
-    for (const auto& control : controls_) stacking.push_back(control.get());
-    std::stable_sort(stacking.begin(), stacking.end(), [](ControlWindow* a, ControlWindow* b) {
-      const auto rank = [](ControlWindow* c) {
-        const bool isFrame = c->definition().kind == toolkit::ControlKind::Frame;
-        return std::pair{isFrame ? 1 : 0, c->definition().tabIndex.value_or(1 << 30)};
-      };
-      return rank(a) < rank(b);
-    });
-    HWND above = HWND_TOP;
-    for (ControlWindow* control : stacking) {
-      SetWindowPos(control->hwnd(), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-      above = control->hwnd();
-    }
-
-    MatchFrameThemes();
-    ApplyDpi(GetDpiForWindow(hwnd_), Placement::Initial, nullptr);
-    status_ = std::make_unique<LiveStatus>(hwnd_, toolkit_.instance());
-
-    if (decodes.valid()) {
-      std::vector<Pixels> decoded = decodes.get();
-      for (std::size_t k = 0; k < pictureBoxes.size(); ++k) {
-        ControlWindow& box = *controls_[pictureBoxes[k]];
-        box.HoldPicture(std::make_shared<const BitmapPicture>(std::move(decoded[k])));
-      }
-      KeepPictureSizes();
-    }
-  } catch (...) {
-    // A window that was never built is no window of the program: taking it down must not end
-    // the program, which would close the report of this very error as soon as it opens.
-    DestroyNow();
-    throw;
+void FormWindow::CreateControls(const wchar_t* pictureClass) {
+  for (std::size_t index = 0; index < definition_.controls.size(); ++index) {
+    const toolkit::ControlDef& control = definition_.controls[index];
+    controls_.push_back(
+        std::make_unique<ControlWindow>(*this, control, ClientPlacement(definition_, control),
+                                        kFirstControlId + static_cast<int>(index), index));
+    controls_.back()->Create(hwnd_, toolkit_.instance(), pictureClass,
+                             control.name == definition_.defaultButton);
   }
-  toolkit_.WindowCreated(this);
+}
+
+void FormWindow::StackControls() {
+  // The stacking order is the order that Tab follows: the controls by tab index, frames at the
+  // bottom so that what lies inside them is drawn over them.
+  std::vector<ControlWindow*> stacking;
+  for (const auto& control : controls_) stacking.push_back(control.get());
+  std::stable_sort(stacking.begin(), stacking.end(), [](ControlWindow* a, ControlWindow* b) {
+    const auto rank = [](ControlWindow* c) {
+      const bool isFrame = c->definition().kind == toolkit::ControlKind::Frame;
+      return std::pair{isFrame ? 1 : 0, c->definition().tabIndex.value_or(1 << 30)};
+    };
+    return rank(a) < rank(b);
+  });
+  HWND above = HWND_TOP;
+  for (ControlWindow* control : stacking) {
+    SetWindowPos(control->hwnd(), above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    above = control->hwnd();
+  }
 }
 
 FormWindow::~FormWindow() {
@@ -413,8 +447,7 @@ void FormWindow::ApplyDpi(UINT dpi, Placement placement, const RECT* suggested) 
   oldFonts.clear();
   KeepPictureSizes();
 
-  RECT frame{0, 0, Px(definition_.clientWidth), Px(definition_.clientHeight)};
-  AdjustWindowRectExForDpi(&frame, style_, FALSE, exStyle_, dpi_);
+  const RECT frame = FrameRect();
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
   UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
@@ -619,82 +652,33 @@ LRESULT FormWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM
 
 LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_COMMAND: {
-      const int id = LOWORD(wParam);
-      ControlWindow* pressed = nullptr;
-      if (id == IDCANCEL && !ControlByHwnd(reinterpret_cast<HWND>(lParam))) {
-        // Esc: the cancel button, if the window has one that can be pressed.
-        pressed = ButtonNamed(definition_.cancelButton);
-      } else if (HIWORD(wParam) == BN_CLICKED) {
-        pressed = ControlById(id);
-      }
-      if (pressed && pressed->IsButton() && pressed->Visible() &&
-          IsWindowEnabled(pressed->hwnd())) {
-        // The handler may unload this window, destroying this object: touch nothing after.
-        const std::string name = pressed->definition().name;
-        events_.Clicked(name);
-      }
+    case WM_COMMAND:
+      OnCommand(wParam, lParam);
       return 0;
-    }
-    case DM_GETDEFID: {
-      // Enter presses the focused button, or else the window's default button, or nothing.
-      ControlWindow* focused = ControlByHwnd(GetFocus());
-      ControlWindow* target =
-          focused && focused->IsButton() ? focused : ButtonNamed(definition_.defaultButton);
-      if (target && target->Visible()) return MAKELRESULT(target->id(), DC_HASDEFID);
+    case DM_GETDEFID:
+      return DefaultButtonId();
+    case WM_NEXTDLGCTL:
+      OnNextDialogControl(wParam, lParam);
       return 0;
-    }
-    case WM_NEXTDLGCTL: {
-      HWND target = nullptr;
-      if (LOWORD(lParam)) {
-        target = reinterpret_cast<HWND>(wParam);
-      } else {
-        target = NextFocus(ControlByHwnd(GetFocus()), wParam != 0);
-      }
-      if (target) SetFocus(target);
-      return 0;
-    }
     case WM_SYSCOMMAND:
       // Minimising takes the focus away before the window hears that it is inactive: keep
       // the button that had it, for when the window is restored.
       if ((wParam & 0xFFF0) == SC_MINIMIZE && ControlByHwnd(GetFocus())) savedFocus_ = GetFocus();
       return DefWindowProcW(hwnd_, message, wParam, lParam);
     case WM_ACTIVATE:
-      if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (ControlByHwnd(focus)) savedFocus_ = focus;
-      } else if (!HIWORD(wParam)) {
-        RestoreFocus();
-      }
+      OnActivate(wParam);
       return 0;
     case WM_SETFOCUS:
       RestoreFocus();
       return 0;
-    case WM_CTLCOLORSTATIC: {
-      HDC dc = reinterpret_cast<HDC>(wParam);
-      SetTextColor(dc, TextColor(ControlByHwnd(reinterpret_cast<HWND>(lParam))));
-      SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-      return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    }
-    case WM_DRAWITEM: {
-      const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-      ControlWindow* label = item ? ControlByHwnd(item->hwndItem) : nullptr;
-      if (!label) return FALSE;
-      DrawPaddedLabel(*label, *item);
-      return TRUE;
-    }
+    case WM_CTLCOLORSTATIC:
+      return StaticColors(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+    case WM_DRAWITEM:
+      return DrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
     case WM_SYSCOLORCHANGE:
     case WM_THEMECHANGED:
     case WM_SETTINGCHANGE:
-      // A new theme or high-contrast scheme: the controls learn of it, and everything is
-      // drawn again in its colours.
-      if (message == WM_SYSCOLORCHANGE) {
-        for (const auto& control : controls_) {
-          SendMessageW(control->hwnd(), message, wParam, lParam);
-        }
-      }
-      MatchFrameThemes();
-      RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+      OnColorsChanged(message, wParam, lParam);
       return DefWindowProcW(hwnd_, message, wParam, lParam);
     case WM_PAINT:
       Paint();
@@ -702,14 +686,9 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
       ApplyDpi(HIWORD(wParam), Placement::Suggested, reinterpret_cast<const RECT*>(lParam));
       return 0;
-    case WM_GETOBJECT: {
-      AccessibleClient client{.role = FormRole(definition_)};
-      for (const auto& control : controls_) {
-        if (!control->definition().exposed) client.hiddenChildren.push_back(control->hwnd());
-      }
-      if (const LRESULT object = AnswerGetObject(hwnd_, wParam, lParam, client)) return object;
+    case WM_GETOBJECT:
+      if (const LRESULT object = AccessibleObject(wParam, lParam)) return object;
       return DefWindowProcW(hwnd_, message, wParam, lParam);
-    }
     case WM_CLOSE:
       // The form unloads the window, which destroys this object: touch nothing after.
       events_.CloseRequested();
@@ -717,6 +696,83 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       return DefWindowProcW(hwnd_, message, wParam, lParam);
   }
+}
+
+void FormWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  ControlWindow* pressed = nullptr;
+  if (id == IDCANCEL && !ControlByHwnd(reinterpret_cast<HWND>(lParam))) {
+    // Esc: the cancel button, if the window has one that can be pressed.
+    pressed = ButtonNamed(definition_.cancelButton);
+  } else if (HIWORD(wParam) == BN_CLICKED) {
+    pressed = ControlById(id);
+  }
+  if (pressed && pressed->IsButton() && pressed->Visible() && IsWindowEnabled(pressed->hwnd())) {
+    // The handler may unload this window, destroying this object: touch nothing after.
+    const std::string name = pressed->definition().name;
+    events_.Clicked(name);
+  }
+}
+
+LRESULT FormWindow::DefaultButtonId() const {
+  // Enter presses the focused button, or else the window's default button, or nothing.
+  ControlWindow* focused = ControlByHwnd(GetFocus());
+  ControlWindow* target =
+      focused && focused->IsButton() ? focused : ButtonNamed(definition_.defaultButton);
+  if (target && target->Visible()) return MAKELRESULT(target->id(), DC_HASDEFID);
+  return 0;
+}
+
+void FormWindow::OnNextDialogControl(WPARAM wParam, LPARAM lParam) {
+  HWND target = nullptr;
+  if (LOWORD(lParam)) {
+    target = reinterpret_cast<HWND>(wParam);
+  } else {
+    target = NextFocus(ControlByHwnd(GetFocus()), wParam != 0);
+  }
+  if (target) SetFocus(target);
+}
+
+void FormWindow::OnActivate(WPARAM wParam) {
+  if (LOWORD(wParam) == WA_INACTIVE) {
+    HWND focus = GetFocus();
+    if (ControlByHwnd(focus)) savedFocus_ = focus;
+  } else if (!HIWORD(wParam)) {
+    RestoreFocus();
+  }
+}
+
+LRESULT FormWindow::StaticColors(HDC dc, HWND control) const {
+  SetTextColor(dc, TextColor(ControlByHwnd(control)));
+  SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+  return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+LRESULT FormWindow::DrawItem(const DRAWITEMSTRUCT* item) {
+  ControlWindow* label = item ? ControlByHwnd(item->hwndItem) : nullptr;
+  if (!label) return FALSE;
+  DrawPaddedLabel(*label, *item);
+  return TRUE;
+}
+
+void FormWindow::OnColorsChanged(UINT message, WPARAM wParam, LPARAM lParam) {
+  // A new theme or high-contrast scheme: the controls learn of it, and everything is drawn
+  // again in its colours.
+  if (message == WM_SYSCOLORCHANGE) {
+    for (const auto& control : controls_) {
+      SendMessageW(control->hwnd(), message, wParam, lParam);
+    }
+  }
+  MatchFrameThemes();
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+LRESULT FormWindow::AccessibleObject(WPARAM wParam, LPARAM lParam) const {
+  AccessibleClient client{.role = FormRole(definition_)};
+  for (const auto& control : controls_) {
+    if (!control->definition().exposed) client.hiddenChildren.push_back(control->hwnd());
+  }
+  return AnswerGetObject(hwnd_, wParam, lParam, client);
 }
 
 }  // namespace toolkit::win32

@@ -2,6 +2,7 @@
 
 // The live window and controls behind a toolkit::Form on Win32. Internal to toolkit/win32.
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -99,7 +100,23 @@ class FormWindow final : public toolkit::Window {
  private:
   enum class Placement { Initial, Keep, Suggested };
 
+  // The decode of the window's pictures, running, and the boxes (by index in the definition)
+  // that it is for.
+  struct PendingPictures {
+    std::vector<std::size_t> boxes;
+    std::future<std::vector<Pixels>> pixels;
+  };
+
+  // The steps of building the window, in order.
+  PendingPictures StartDecodingPictures() const;
+  void CreateFrame(const wchar_t* formClass);
+  void CreateControls(const wchar_t* pictureClass);
+  void StackControls();
+  void HoldPictures(PendingPictures& pending);
+
   int Px(int twips) const { return MulDiv(twips, static_cast<int>(dpi_), 1440); }
+  // The window's outer rectangle around its client area at the current density.
+  RECT FrameRect() const;
   void ApplyDpi(UINT dpi, Placement placement, const RECT* suggested);
   // Has the decoded pictures ready at the size of every box that can show them, so that
   // showing one scales nothing.
@@ -125,6 +142,15 @@ class FormWindow final : public toolkit::Window {
   ControlWindow* ControlById(int id) const;
   ControlWindow* ButtonNamed(const std::string& name) const;
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+  // The messages that Handle passes on, one each.
+  void OnCommand(WPARAM wParam, LPARAM lParam);
+  LRESULT DefaultButtonId() const;
+  void OnNextDialogControl(WPARAM wParam, LPARAM lParam);
+  void OnActivate(WPARAM wParam);
+  LRESULT StaticColors(HDC dc, HWND control) const;
+  LRESULT DrawItem(const DRAWITEMSTRUCT* item);
+  void OnColorsChanged(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT AccessibleObject(WPARAM wParam, LPARAM lParam) const;
 
   Win32Toolkit& toolkit_;
   toolkit::FormDef definition_;
