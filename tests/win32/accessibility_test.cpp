@@ -13,13 +13,15 @@
 
 #include "tests/support/scripted_random_source.h"
 #include "tests/support/scripted_symbols.h"
+#include "tests/win32/toolkit_peer.h"
 #include "toolkit/win32/win32_toolkit.h"
 #include "ui/frmSlots.h"
 #include "ui/program_identity.h"
 
 namespace {
 
-using toolkit::win32::NativeHandle;
+using toolkit::win32::testing::NativeHandle;
+using toolkit::win32::testing::PumpMessages;
 
 // One COM reference, let go at the end of its scope.
 template <typename T>
@@ -153,7 +155,7 @@ class ScreenReader : public ::testing::Test {
     main_ = std::make_unique<ui::frmSlots>(toolkit_, random_, ui::BuiltProgramIdentity());
     main_->Load();
     main_->Show();
-    toolkit_.ProcessPendingMessages();
+    PumpMessages();
     liveRegionChanges = &announced_;
     hook_ = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
                             OnLiveRegionChanged, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
@@ -172,7 +174,7 @@ class ScreenReader : public ::testing::Test {
   void Press(HWND button) {
     ASSERT_TRUE(IsWindowVisible(button));
     SendMessageW(button, BM_CLICK, 0, 0);
-    toolkit_.ProcessPendingMessages();
+    PumpMessages();
   }
 
   void Script(const std::vector<std::array<int, 4>>& pulls) {

@@ -11,13 +11,14 @@
 #include "game/random_source.h"
 #include "tests/support/scripted_random_source.h"
 #include "tests/win32/at_dpi.h"
+#include "tests/win32/toolkit_peer.h"
 #include "toolkit/win32/win32_toolkit.h"
 #include "ui/frmSlots.h"
 #include "ui/program_identity.h"
 
 namespace {
 
-using toolkit::win32::NativeHandle;
+using toolkit::win32::testing::NativeHandle;
 
 constexpr wchar_t kStandIn[] = L"Liberation Sans Narrow";
 
@@ -69,7 +70,7 @@ TEST(StandInFaceTest, ComesFromTheProgramWhereTheHostHasNone) {
   ui::frmSlots main(toolkit, random, ui::BuiltProgramIdentity());
   main.Load();
   main.Show();
-  toolkit.ProcessPendingMessages();
+  toolkit::win32::testing::PumpMessages();
   const UINT dpi = GetDpiForWindow(NativeHandle(main.window()));
   SCOPED_TRACE(std::to_string(dpi) + " dpi");
 

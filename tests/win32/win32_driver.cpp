@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/win32/toolkit_peer.h"
 #include "toolkit/rules/padded_caption.h"
 #include "ui/frmAbout.h"
 #include "ui/frmSlots.h"
@@ -17,8 +18,9 @@ namespace behaviour {
 namespace {
 
 using toolkit::win32::Narrow;
-using toolkit::win32::NativeHandle;
 using toolkit::win32::Widen;
+using toolkit::win32::testing::NativeHandle;
+using toolkit::win32::testing::PumpMessages;
 
 constexpr wchar_t kStepperClass[] = L"ZarnelTestStepper";
 constexpr UINT kStep = WM_APP + 1;
@@ -203,7 +205,7 @@ std::string Win32Driver::WindowText(HWND hwnd) {
 }
 
 void Win32Driver::Pump() {
-  toolkit_.ProcessPendingMessages();
+  PumpMessages();
 }
 
 void Win32Driver::OnEachTurn(std::function<bool()> step) {
@@ -212,7 +214,9 @@ void Win32Driver::OnEachTurn(std::function<bool()> step) {
 }
 
 bool Win32Driver::ProgramEnded() {
-  return !toolkit_.ProcessPendingMessages();
+  // The toolkit ends the program as its last window goes, and Exit takes every window down:
+  // ended, the quit message is waiting, or the loop has taken it and no window is left.
+  return !PumpMessages() || LiveWindows() == 0;
 }
 
 void Win32Driver::Activate(toolkit::Form& form) {

@@ -18,6 +18,7 @@
 #include "tests/support/picture_renaming_toolkit.h"
 #include "tests/support/scripted_random_source.h"
 #include "tests/support/scripted_symbols.h"
+#include "tests/win32/toolkit_peer.h"
 #include "tests/win32/win32_driver.h"
 #include "toolkit/win32/win32_toolkit.h"
 #include "ui/frmAbout.h"
@@ -34,8 +35,8 @@ void PrintTo(const BoxSize& size, std::ostream* out) {
 namespace {
 
 using toolkit::win32::Narrow;
-using toolkit::win32::NativeHandle;
 using toolkit::win32::Widen;
+using toolkit::win32::testing::NativeHandle;
 
 using game::testing::ValueFor;
 

@@ -165,19 +165,6 @@ int Win32Toolkit::Run() {
   return exitCode_;
 }
 
-bool Win32Toolkit::ProcessPendingMessages() {
-  MSG message;
-  while (!quitTaken_ && PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      quitTaken_ = true;
-      exitCode_ = static_cast<int>(message.wParam);
-      break;
-    }
-    Dispatch(message);
-  }
-  return !quitTaken_;
-}
-
 void Win32Toolkit::EndProgram() {
   if (ended_) return;
   ended_ = true;
@@ -246,18 +233,6 @@ UINT Win32Toolkit::HighestDpi() {
 
 void Win32Toolkit::RegisterEmbeddedFaces() {
   if (!embeddedFaces_) embeddedFaces_.emplace(instance_);
-}
-
-HWND NativeHandle(toolkit::Window& window) {
-  auto* form = dynamic_cast<FormWindow*>(&window);
-  if (!form) throw toolkit::ToolkitError("The window was not built by the Win32 toolkit");
-  return form->hwnd();
-}
-
-HWND NativeHandle(toolkit::Control& control) {
-  auto* native = dynamic_cast<ControlWindow*>(&control);
-  if (!native) throw toolkit::ToolkitError("The control was not built by the Win32 toolkit");
-  return native->hwnd();
 }
 
 std::wstring Widen(const std::string& text) {

@@ -38,10 +38,6 @@ class Win32Toolkit final : public toolkit::Toolkit {
   void EndProgram() override;
   [[noreturn]] void ReportUnhandledError(const std::string& message) override;
 
-  // Handles every message that is waiting, exactly as Run() would, and returns. False once
-  // the program has ended (the quit message was taken); Run() then returns at once.
-  bool ProcessPendingMessages();
-
   // For the windows that the toolkit builds.
   HINSTANCE instance() const { return instance_; }
   void WindowCreated(FormWindow* window);
@@ -70,11 +66,6 @@ class Win32Toolkit final : public toolkit::Toolkit {
   int exitCode_ = 0;
   std::optional<EmbeddedFaces> embeddedFaces_;
 };
-
-// The native handle behind a window or control that this toolkit built (ToolkitError for
-// any other), for code that has to talk to the real controls, such as tests.
-HWND NativeHandle(toolkit::Window& window);
-HWND NativeHandle(toolkit::Control& control);
 
 // UTF-8 <-> UTF-16, as the W functions want it.
 std::wstring Widen(const std::string& text);
