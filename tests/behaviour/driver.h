@@ -67,6 +67,12 @@ class ThemeInUse {
   virtual ~ThemeInUse() = default;
 };
 
+// While it lives, the windows are on a screen of another density; when it goes, they are back.
+class DensityInUse {
+ public:
+  virtual ~DensityInUse() = default;
+};
+
 // The theme's own colours for the two halves of an etched line.
 struct EtchShades {
   Colour shadow;
@@ -134,6 +140,10 @@ class Driver {
 
   // Shows every window of the program in `theme` until the returned object goes.
   virtual std::unique_ptr<ThemeInUse> UseTheme(Theme theme) = 0;
+  // Moves every window of the program, loaded or on its way out, to a screen of `factor` times
+  // the density of the one it is on, as the system does when a monitor of another density
+  // takes over: they hear of it at once, before the event loop turns again.
+  virtual std::unique_ptr<DensityInUse> UseDensity(double factor) = 0;
   // The shades of the theme in use that the window's surface draws etched lines with.
   virtual EtchShades Shades(toolkit::Form& form) = 0;
 

@@ -6,6 +6,8 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -19,6 +21,9 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+
+#include <qpa/qplatformnativeinterface.h>
 
 #include "toolkit/qt/qt_fonts.h"
 #include "toolkit/qt/qt_pictures.h"
@@ -96,6 +101,64 @@ class QtThemeInUse final : public ThemeInUse {
 
  private:
   QPalette old_;
+};
+
+// The screens of the offscreen platform, set as its own configuration sets them: screens come
+// and go through Qt's window system interface, and the windows on a screen that goes move to
+// the one that is left, as when a monitor is unplugged.
+class OffscreenScreens {
+ public:
+  OffscreenScreens() {
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    get_ = native ? reinterpret_cast<Get>(native->nativeResourceForIntegration("configuration"))
+                  : nullptr;
+    set_ = native ? reinterpret_cast<Set>(native->nativeResourceForIntegration("setConfiguration"))
+                  : nullptr;
+    if (!get_ || !set_) throw std::logic_error("densities change only on the offscreen platform");
+    native_ = native;
+  }
+  QJsonObject Configuration() const { return get_(native_); }
+  void Configure(const QJsonObject& configuration) const { set_(configuration, native_); }
+  // From the screens of `from` to those of `to`: the new ones join first, then the old ones go.
+  void Replace(const QJsonObject& from, const QJsonObject& to) const {
+    QJsonObject both = to;
+    QJsonArray screens = from["screens"].toArray();
+    for (const QJsonValue& screen : to["screens"].toArray()) screens.append(screen);
+    both["screens"] = screens;
+    Configure(both);
+    Configure(to);
+  }
+
+ private:
+  using Get = QJsonObject (*)(QPlatformNativeInterface*);
+  using Set = void (*)(const QJsonObject&, QPlatformNativeInterface*);
+  QPlatformNativeInterface* native_ = nullptr;
+  Get get_ = nullptr;
+  Set set_ = nullptr;
+};
+
+class QtDensityInUse final : public DensityInUse {
+ public:
+  explicit QtDensityInUse(double factor) : before_(screens_.Configuration()) {
+    QJsonArray denser;
+    for (const QJsonValue& value : before_["screens"].toArray()) {
+      QJsonObject screen = value.toObject();
+      screen["name"] = screen["name"].toString() + QStringLiteral(" denser");
+      screen["dpr"] = screen["dpr"].toDouble(1.0) * factor;
+      denser.append(screen);
+    }
+    after_ = before_;
+    after_["screens"] = denser;
+    screens_.Replace(before_, after_);
+  }
+  ~QtDensityInUse() override { screens_.Replace(after_, before_); }
+  QtDensityInUse(const QtDensityInUse&) = delete;
+  QtDensityInUse& operator=(const QtDensityInUse&) = delete;
+
+ private:
+  OffscreenScreens screens_;
+  QJsonObject before_;
+  QJsonObject after_;
 };
 
 }  // namespace
@@ -332,6 +395,10 @@ std::unique_ptr<ThemeInUse> QtDriver::UseTheme(Theme theme) {
       break;
   }
   return std::make_unique<QtThemeInUse>(QApplication::style()->standardPalette());
+}
+
+std::unique_ptr<DensityInUse> QtDriver::UseDensity(double factor) {
+  return std::make_unique<QtDensityInUse>(factor);
 }
 
 EtchShades QtDriver::Shades(toolkit::Form& form) {

@@ -9,7 +9,8 @@
 namespace behaviour {
 
 // The driver on the Qt backend: widgets found by object name, QTest input, QWidget::grab for
-// what a window shows, the application palette for a theme.
+// what a window shows, the application palette for a theme, the offscreen platform's screens for
+// a density.
 class QtDriver final : public Driver {
  public:
   toolkit::Toolkit& Toolkit() override { return toolkit_; }
@@ -35,6 +36,7 @@ class QtDriver final : public Driver {
   Image Grab(toolkit::Form& form, std::string_view control) override;
   Image Grab(toolkit::Form& form) override;
   std::unique_ptr<ThemeInUse> UseTheme(Theme theme) override;
+  std::unique_ptr<DensityInUse> UseDensity(double factor) override;
   EtchShades Shades(toolkit::Form& form) override;
   void Minimise(toolkit::Form& form) override;
   void Restore(toolkit::Form& form) override;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cwchar>
 #include <stdexcept>
 #include <string>
@@ -150,6 +151,55 @@ class Win32ThemeInUse final : public ThemeInUse {
   }
   std::array<int, kThemedColours.size()> indexes_{};
   Scheme restore_{};
+};
+
+// A move of the program's windows to a monitor of another density, told to each of them as
+// Windows tells it, with the window rectangle that the new density suggests.
+class Win32DensityInUse final : public DensityInUse {
+ public:
+  explicit Win32DensityInUse(double factor) {
+    EnumThreadWindows(GetCurrentThreadId(), &Win32DensityInUse::Collect,
+                      reinterpret_cast<LPARAM>(&moved_));
+    for (Moved& window : moved_) {
+      GetWindowRect(window.hwnd, &window.rect);
+      const auto scaled = [&](LONG length) {
+        return static_cast<LONG>(std::lround(static_cast<double>(length) * factor));
+      };
+      RECT suggested = window.rect;
+      suggested.right = suggested.left + scaled(window.rect.right - window.rect.left);
+      suggested.bottom = suggested.top + scaled(window.rect.bottom - window.rect.top);
+      Tell(window.hwnd, static_cast<UINT>(std::lround(window.dpi * factor)), suggested);
+    }
+  }
+  ~Win32DensityInUse() override {
+    for (const Moved& window : moved_) {
+      if (IsWindow(window.hwnd)) Tell(window.hwnd, window.dpi, window.rect);
+    }
+  }
+  Win32DensityInUse(const Win32DensityInUse&) = delete;
+  Win32DensityInUse& operator=(const Win32DensityInUse&) = delete;
+
+ private:
+  struct Moved {
+    HWND hwnd;
+    UINT dpi;
+    RECT rect;
+  };
+  // The program's top-level windows, shown or not; not the test's message-only stepper.
+  static BOOL CALLBACK Collect(HWND hwnd, LPARAM found) {
+    wchar_t className[64] = {};
+    GetClassNameW(hwnd, className, 64);
+    if (std::wcscmp(className, kStepperClass) != 0 &&
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(hwnd, GWLP_HINSTANCE)) ==
+            GetModuleHandleW(nullptr)) {
+      reinterpret_cast<std::vector<Moved>*>(found)->push_back({hwnd, GetDpiForWindow(hwnd), {}});
+    }
+    return TRUE;
+  }
+  static void Tell(HWND hwnd, UINT dpi, RECT suggested) {
+    SendMessageW(hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  }
+  std::vector<Moved> moved_;
 };
 
 Colour SystemColour(int index) {
@@ -456,6 +506,10 @@ std::unique_ptr<ThemeInUse> Win32Driver::UseTheme(Theme theme) {
   auto inUse = std::make_unique<Win32ThemeInUse>(theme);
   Pump();
   return inUse;
+}
+
+std::unique_ptr<DensityInUse> Win32Driver::UseDensity(double factor) {
+  return std::make_unique<Win32DensityInUse>(factor);
 }
 
 EtchShades Win32Driver::Shades(toolkit::Form& /*form*/) {

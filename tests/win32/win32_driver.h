@@ -39,6 +39,7 @@ class Win32Driver final : public Driver {
   Image Grab(toolkit::Form& form, std::string_view control) override;
   Image Grab(toolkit::Form& form) override;
   std::unique_ptr<ThemeInUse> UseTheme(Theme theme) override;
+  std::unique_ptr<DensityInUse> UseDensity(double factor) override;
   EtchShades Shades(toolkit::Form& form) override;
   void Minimise(toolkit::Form& form) override;
   void Restore(toolkit::Form& form) override;
