@@ -211,11 +211,6 @@ void WindowSurface::paintEvent(QPaintEvent* /*event*/) {
   }
 }
 
-void WindowSurface::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() == QEvent::PaletteChange && paletteChanged_) paletteChanged_();
-}
-
 void WindowSurface::keyPressEvent(QKeyEvent* event) {
   // Only keys that no button took arrive here: a focused button presses itself on Enter.
   switch (event->key()) {
@@ -233,15 +228,28 @@ void WindowSurface::keyPressEvent(QKeyEvent* event) {
 }
 
 void WindowSurface::closeEvent(QCloseEvent* event) {
-  // The window goes by being unloaded, not by Qt's close.
   event->ignore();
-  const std::function<void()> handler = closeRequested_;  // the unload clears the member
-  if (handler) handler();
+}
+
+bool WindowHooks::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != window_.surface_) return false;
+  switch (event->type()) {
+    case QEvent::Close:
+      event->ignore();
+      // The unload that the program may answer with destroys this object.
+      if (!window_.toolkit_.ended()) window_.events_.CloseRequested();
+      return true;
+    case QEvent::PaletteChange:
+      window_.ApplyColors();
+      return false;
+    default:
+      return false;
+  }
 }
 
 QtWindow::QtWindow(QtToolkit& toolkit, const toolkit::FormDef& definition,
                    toolkit::WindowEvents& events)
-    : toolkit_(toolkit), events_(events) {
+    : toolkit_(toolkit), events_(events), hooks_(std::make_unique<WindowHooks>(*this)) {
   // The pictures decode beside the building of the window, and are in the holders, or their
   // failure thrown, before the constructor returns.
   PictureDecodes pictures(toolkit_, definition);
@@ -253,16 +261,14 @@ QtWindow::QtWindow(QtToolkit& toolkit, const toolkit::FormDef& definition,
     delete surface_;
     throw;
   }
-  surface_->OnCloseRequested([this] {
-    if (!toolkit_.ended()) events_.CloseRequested();
-  });
+  surface_->installEventFilter(hooks_.get());
   toolkit_.WindowLoaded(*this);
 }
 
 QtWindow::~QtWindow() {
-  for (const QMetaObject::Connection& click : clicks_) QObject::disconnect(click);
+  // First of all: from here on nothing of Qt calls into this object.
+  hooks_.reset();
   if (surface_) {
-    surface_->OnCloseRequested({});
     surface_->hide();
     surface_->deleteLater();
   }
@@ -317,7 +323,6 @@ void QtWindow::Build(const toolkit::FormDef& definition, PictureDecodes& decodes
   surface_->SetDefaultButton(button(definition.defaultButton));
   surface_->SetCancelButton(button(definition.cancelButton));
   ApplyColors();
-  surface_->OnPaletteChanged([this] { ApplyColors(); });
 }
 
 void QtWindow::ApplyFonts() {
@@ -360,11 +365,11 @@ QWidget* QtWindow::CreateWidget(const toolkit::ControlDef& control, QWidget* par
       button->setAutoDefault(true);
       button->setFocusPolicy(control.tabIndex ? Qt::StrongFocus : Qt::NoFocus);
       const std::string name = control.name;
-      clicks_.push_back(QObject::connect(button, &QAbstractButton::clicked, surface_, [this, name] {
+      QObject::connect(button, &QAbstractButton::clicked, hooks_.get(), [this, name] {
         if (toolkit_.ended()) return;
         const std::string clicked = name;  // the handler may unload this window
         events_.Clicked(clicked);
-      }));
+      });
       widget = button;
       break;
     }
@@ -404,7 +409,7 @@ void QtWindow::Show() {
   if (!screenWatched_ && surface_->windowHandle()) {
     // A screen of another density: the fonts are chosen again for it.
     screenWatched_ = true;
-    QObject::connect(surface_->windowHandle(), &QWindow::screenChanged, surface_,
+    QObject::connect(surface_->windowHandle(), &QWindow::screenChanged, hooks_.get(),
                      [this] { ApplyFonts(); });
     if (OnWayland()) RefuseMaximising(*surface_);
   }

@@ -41,20 +41,15 @@ class WindowSurface final : public QWidget {
   void HandOnFocus(const QWidget& leaving);
   void HandlerStarts();
   void HandlerReturned();
-  // Called instead of closing; empty once the window is unloaded.
-  void OnCloseRequested(std::function<void()> handler) { closeRequested_ = std::move(handler); }
-  // Called when the theme's colours change.
-  void OnPaletteChanged(std::function<void()> handler) { paletteChanged_ = std::move(handler); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  // The window goes by being unloaded, never by Qt's close.
   void closeEvent(QCloseEvent* event) override;
 
  private:
   std::vector<toolkit::LineDef> lines_;
-  std::function<void()> paletteChanged_;
   QPointer<QPushButton> defaultButton_;
   QPointer<QPushButton> cancelButton_;
   bool CanTakeFocus(std::size_t control) const;
@@ -63,13 +58,27 @@ class WindowSurface final : public QWidget {
 
   toolkit::HandlerFocus focus_{toolkit::FocusOrder(toolkit::FormDef{})};
   std::vector<QPointer<QWidget>> controls_;
-  std::function<void()> closeRequested_;
+};
+
+class QtWindow;
+
+// What a window hears from Qt: its surface's close command and new palettes (as their event
+// filter), its screen's changes and its buttons' clicks (as the context of those connections).
+// Qt ends every filter and connection of an object when it is destroyed, so the window ends
+// them all, in one place, by destroying this.
+class WindowHooks final : public QObject {
+ public:
+  explicit WindowHooks(QtWindow& window) : window_(window) {}
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QtWindow& window_;
 };
 
 // A window from its building to its unloading. Unloading may happen inside one of the
 // window's own callbacks (OK unloads its window; the close box asks for the unload), so the
-// widgets are hidden at once, cut off from the program, and deleted once control is back in
-// the event loop.
+// widgets are hidden at once, cut off from the program (its hooks go with it), and deleted once
+// control is back in the event loop.
 class QtWindow final : public toolkit::Window {
  public:
   QtWindow(QtToolkit& toolkit, const toolkit::FormDef& definition, toolkit::WindowEvents& events);
@@ -89,6 +98,7 @@ class QtWindow final : public toolkit::Window {
   void Hide();
 
  private:
+  friend class WindowHooks;
   void Build(const toolkit::FormDef& definition, PictureDecodes& decodes);
   QWidget* CreateWidget(const toolkit::ControlDef& definition, QWidget* parent);
   // The definitions' fonts for the density of the screen that the window is on.
@@ -105,10 +115,11 @@ class QtWindow final : public toolkit::Window {
 
   QtToolkit& toolkit_;
   toolkit::WindowEvents& events_;
+  // Everything that the window installs on objects that may outlive it hangs on this.
+  std::unique_ptr<WindowHooks> hooks_;
   QPointer<WindowSurface> surface_;
   QPointer<Announcer> announcer_;
   std::map<std::string, std::unique_ptr<QtControl>, std::less<>> controls_;
-  std::vector<QMetaObject::Connection> clicks_;
   bool shown_ = false;
   toolkit::FontDef windowFont_;
   std::vector<StyledWidget> styled_;
