@@ -53,7 +53,9 @@ void BM_cmdPullClick(benchmark::State& state) {
   qApp->removeEventFilter(&counter);
 
   if (counter.paints() == 0) state.SkipWithError("a click caused no repaint");
-  if (mainWindow.state().intTokens <= 0) state.SkipWithError("the scripted game ran out of tokens");
+  // A game that ran out of tokens offers New Game in Pull's place.
+  const auto* pull = window->findChild<QWidget*>(QStringLiteral("cmdPull"));
+  if (!pull || pull->isHidden()) state.SkipWithError("the scripted game ran out of tokens");
   state.counters["paints/click"] = benchmark::Counter(static_cast<double>(counter.paints()) /
                                                       static_cast<double>(state.iterations()));
   mainWindow.Unload();

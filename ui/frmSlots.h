@@ -21,8 +21,6 @@ class frmSlots final : public toolkit::Form, private game::GameView {
 
   static const toolkit::FormDef& WindowDefinition();
 
-  const game::GameState& state() const { return state_; }
-  game::GameState& state() { return state_; }
   // The About window, once About has been clicked; null before.
   frmAbout* about() const { return about_.get(); }
 

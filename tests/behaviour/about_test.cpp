@@ -49,7 +49,7 @@ class AboutTest : public MainWindowTest {
     EXPECT_EQ(window_.about(), &about);
     EXPECT_EQ(driver_.WindowsShown(), kMainAlone);
     EXPECT_FALSE(driver_.ProgramEnded());
-    EXPECT_EQ(window_.state().intTokens, 50);
+    EXPECT_EQ(StateOf(window_).intTokens, 50);
     EXPECT_EQ(Balance(), "You have 50 tokens remaining");
     EXPECT_EQ(driver_.Focused(window_), "cmdAbout");
   }
@@ -289,7 +289,7 @@ TEST_F(AboutTest, TheMainWindowPlaysOnBesideTheOpenAboutWindow) {
   driver_.Press(window_, Key::Space);
   EXPECT_EQ(Balance(), "You have 50 tokens remaining");
 
-  window_.state().intTokens = 5;
+  StateOf(window_).intTokens = 5;
   Draw({1, 2, 3, 4});
   driver_.Click(window_, "cmdPull");
   ASSERT_TRUE(NewGameOffered());

@@ -28,7 +28,7 @@ class FocusTest : public MainWindowTest {
 
   // Spends the last tokens with a losing pull pressed by the keyboard on the focused Pull.
   void EndTheGame() {
-    window_.state().intTokens = 5;
+    StateOf(window_).intTokens = 5;
     Draw({1, 2, 3, 4});
     ASSERT_EQ(driver_.Focused(window_), "cmdPull");
     driver_.Press(window_, Key::Enter);
@@ -88,7 +88,7 @@ class FocusedButtonKeyTest : public FocusTest, public testing::WithParamInterfac
 TEST_P(FocusedButtonKeyTest, PressesTheFocusedButton) {
   Draw({1, 2, 3, 4});
   driver_.Press(window_, GetParam().key);
-  EXPECT_EQ(window_.state().intTokens, 45);
+  EXPECT_EQ(StateOf(window_).intTokens, 45);
   EXPECT_EQ(Balance(), "You have 45 tokens remaining");
 
   // On another button the same key presses that one: About opens the About window.
@@ -97,7 +97,7 @@ TEST_P(FocusedButtonKeyTest, PressesTheFocusedButton) {
   driver_.Press(window_, GetParam().key);
   ASSERT_NE(window_.about(), nullptr);
   EXPECT_TRUE(driver_.WindowShown(*window_.about()));
-  EXPECT_EQ(window_.state().intTokens, 45);
+  EXPECT_EQ(StateOf(window_).intTokens, 45);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, FocusedButtonKeyTest,

@@ -63,7 +63,7 @@ TEST_F(GameTest, PlaysToGameOverAndStartsAgain) {
     Play(turn);
     EXPECT_EQ(driver_.Text(window_, "lblThisTurn"), turn.win);
     EXPECT_EQ(Balance(), "You have " + std::to_string(turn.balance) + " tokens remaining");
-    EXPECT_EQ(window_.state().intTokens, turn.balance);
+    EXPECT_EQ(StateOf(window_).intTokens, turn.balance);
     EXPECT_TRUE(PullOffered());
     ExpectReelsShow(turn.symbols);
   }
@@ -80,7 +80,7 @@ TEST_F(GameTest, PlaysToGameOverAndStartsAgain) {
 
   // Game over: only New Game is offered, and the last pull's pictures stay.
   EXPECT_TRUE(NewGameOffered());
-  EXPECT_EQ(window_.state().intTokens, 0);
+  EXPECT_EQ(StateOf(window_).intTokens, 0);
   ExpectReelsShow(losing);
   EXPECT_EQ(random_.remaining(), 0u);
 

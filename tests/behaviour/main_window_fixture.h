@@ -11,6 +11,7 @@
 
 #include "game/random_source.h"
 #include "tests/behaviour/driver.h"
+#include "tests/support/main_window_state.h"
 #include "tests/support/scripted_random_source.h"
 #include "tests/support/scripted_symbols.h"
 #include "ui/frmSlots.h"
@@ -23,6 +24,7 @@ inline constexpr std::array<const char*, 4> kReelBoxes{"imgFirst", "imgSecond", 
 inline constexpr std::array<const char*, 4> kHolders{"Image1", "Image2", "Image3", "Image4"};
 
 using game::testing::ValueFor;
+using ui::testing::StateOf;
 
 // Whether a rectangle that the layout puts at `at96` (pixels at 96 dpi) lies there on a screen
 // of `scale`: exactly at 100 %; elsewhere each of its numbers is the 96-dpi one times the scale,

@@ -77,7 +77,7 @@ TEST_F(MainWindowTest, ReelBoxesShowTheirSymbolsArtworkAndTheFrameWhenEmpty) {
   }
 
   // Game over keeps the last pull's pictures; New Game empties the boxes again.
-  window_.state().intTokens = 5;
+  StateOf(window_).intTokens = 5;
   Draw({2, 1, 4, 3});
   driver_.Click(window_, "cmdPull");
   ASSERT_TRUE(NewGameOffered());
@@ -121,7 +121,7 @@ TEST_F(MainWindowTest, AHundredPullsChangeNoHolderAndMoveNoBox) {
   std::vector<PixelRect> boxes;
   for (const char* reel : kReelBoxes) boxes.push_back(driver_.Geometry(window_, reel));
 
-  window_.state().intTokens = 1000;
+  StateOf(window_).intTokens = 1000;
   random_.SetRepeating(true);
   Draw({1, 2, 3, 4});
   Draw({2, 2, 2, 2});
@@ -129,7 +129,7 @@ TEST_F(MainWindowTest, AHundredPullsChangeNoHolderAndMoveNoBox) {
   Draw({4, 4, 1, 4});
   for (int pull = 0; pull < 100; ++pull) driver_.Click(window_, "cmdPull");
 
-  EXPECT_EQ(window_.state().intTokens, 1000 - 500 + 25 * 20 + 50 * 10);
+  EXPECT_EQ(StateOf(window_).intTokens, 1000 - 500 + 25 * 20 + 50 * 10);
   for (std::size_t i = 0; i < kHolders.size(); ++i) {
     EXPECT_EQ(window_.control(kHolders[i]).Picture(), held[i]) << kHolders[i];
     EXPECT_EQ(driver_.PictureShown(window_, kHolders[i]), shown[i]) << kHolders[i];

@@ -27,7 +27,7 @@ TEST_F(ProgramEndTest, ExitHidesEveryWindowAndEndsTheLoop) {
   // No handler runs after the end.
   Draw({2, 2, 2, 2});
   driver_.Pump();
-  EXPECT_EQ(window_.state().intTokens, 50);
+  EXPECT_EQ(StateOf(window_).intTokens, 50);
   EXPECT_EQ(random_.remaining(), 4u);
 }
 
@@ -72,7 +72,7 @@ TEST_F(ProgramEndTest, MinimiseAndRestoreChangeNothing) {
   const auto snapshot = [this] {
     std::vector<std::string> seen{driver_.Text(window_, "lblThisTurn"), Balance(),
                                   std::to_string(PullOffered()),
-                                  std::to_string(window_.state().intTokens)};
+                                  std::to_string(StateOf(window_).intTokens)};
     for (const char* reel : kReelBoxes) {
       seen.push_back(std::to_string(driver_.PictureShown(window_, reel)));
     }

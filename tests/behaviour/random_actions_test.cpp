@@ -407,7 +407,7 @@ class Episode {
     EXPECT_EQ(driver_.Text(window_, "lblYourTokens"),
               "You have " + std::to_string(model_.tokens()) + " tokens remaining");
     EXPECT_EQ(driver_.Text(window_, "lblThisTurn"), model_.winText());
-    EXPECT_EQ(window_.state().intTokens, model_.tokens());
+    EXPECT_EQ(StateOf(window_).intTokens, model_.tokens());
     EXPECT_EQ(random_.seeds(), model_.newGames()) << "new games reseed, nothing else does";
     EXPECT_EQ(random_.remaining(), 4u) << "draws the model did not expect";
 

@@ -26,7 +26,7 @@ TEST_F(QtProgramEndTest, AClickAfterExitReachesNoHandler) {
             0);
   Draw({2, 2, 2, 2});
   static_cast<QPushButton&>(QtDriver::Widget(window_, "cmdPull")).click();
-  EXPECT_EQ(window_.state().intTokens, 50);
+  EXPECT_EQ(StateOf(window_).intTokens, 50);
   EXPECT_EQ(random_.remaining(), 4u);
 }
 
@@ -37,7 +37,7 @@ using QtProgramEndDeathTest = QtProgramEndTest;
 TEST_F(QtProgramEndDeathTest, AnOverflowIsReportedAndEndsTheProgram) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto overflowingPull = [this] {
-    window_.state().intTokens = 32760;
+    StateOf(window_).intTokens = 32760;
     Draw({2, 2, 2, 2});  // 32755 + 20 does not fit in 16 bits
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [this] {
@@ -108,7 +108,7 @@ TEST_P(FailingPullDeathTest, IsReportedOnceAndNothingRunsAfter) {
     ui::frmSlots window(driver.Toolkit(), random, ui::BuiltProgramIdentity());
     window.Load();
     window.Show();
-    window.state().intTokens = pull.tokens;
+    StateOf(window).intTokens = pull.tokens;
 
     // Queued in this order before the loop runs: the failing click, then what the player does
     // next.

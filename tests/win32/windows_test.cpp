@@ -15,6 +15,7 @@
 
 #include "app/startup.h"
 #include "game/random_source.h"
+#include "tests/support/main_window_state.h"
 #include "tests/support/picture_renaming_toolkit.h"
 #include "tests/support/scripted_random_source.h"
 #include "tests/support/scripted_symbols.h"
@@ -39,6 +40,7 @@ using toolkit::win32::Widen;
 using toolkit::win32::testing::NativeHandle;
 
 using game::testing::ValueFor;
+using ui::testing::StateOf;
 
 std::string Text(HWND hwnd) {
   wchar_t buffer[512] = {};
@@ -343,7 +345,7 @@ int OverflowingPull() {
   ui::frmSlots main(toolkit, random, ui::BuiltProgramIdentity());
   main.Load();
   main.Show();
-  main.state().intTokens = 32767;
+  StateOf(main).intTokens = 32767;
   PostMessageW(NativeHandle(main.control("cmdPull")), BM_CLICK, 0, 0);
   return toolkit.Run();
 }

@@ -20,7 +20,6 @@ class QtControl final : public toolkit::Control {
   toolkit::PictureRef Picture() const override;
   void SetAccessibleName(const std::string& name) override;
 
-  toolkit::ControlKind kind() const { return kind_; }
   QWidget* widget() const { return widget_; }
 
  private:
