@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -242,9 +243,14 @@ std::wstring WindowsPath(std::string path) {
 
 struct Child {
   PROCESS_INFORMATION process{};
-  explicit Child(const std::wstring& commandLine) {
+  // `show`: the show state to start it in, as a shortcut or `start /min` gives it.
+  explicit Child(const std::wstring& commandLine, std::optional<WORD> show = std::nullopt) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
+    if (show) {
+      startup.dwFlags = STARTF_USESHOWWINDOW;
+      startup.wShowWindow = *show;
+    }
     std::wstring line = commandLine;
     if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &process)) {
@@ -271,6 +277,17 @@ struct Child {
     }
     return nullptr;
   }
+  // The child's keyboard focus once `ready` holds for it, or as it is after a while.
+  template <typename Ready>
+  HWND FocusWhen(Ready ready) const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      if (GetGUIThreadInfo(process.dwThreadId, &info) && ready(info.hwndFocus)) break;
+      Sleep(50);
+    }
+    return info.hwndFocus;
+  }
   DWORD ExitCode() const {
     if (WaitForSingleObject(process.hProcess, 20000) != WAIT_OBJECT_0) return 0xDEAD;
     DWORD code = 0xDEAD;
@@ -296,6 +313,45 @@ TEST(Program, StartsWithTheMainWindowAndExitEndsIt) {
   ASSERT_NE(exitButton, nullptr);
   PostMessageW(exitButton, BM_CLICK, 0, 0);
   EXPECT_EQ(program.ExitCode(), 0u);
+}
+
+// The program's window comes up in the state that it was started with (a shortcut set to run
+// minimised, `start /min`) where the window can take it; About, opened later, comes up as usual.
+TEST(Program, StartsInTheShowStateItIsGiven) {
+  struct Case {
+    const char* what;
+    std::optional<WORD> show;
+    bool minimised;
+  };
+  const Case cases[] = {
+      {"as it comes", std::nullopt, false},
+      {"minimised, inactive (start /min)", SW_SHOWMINNOACTIVE, true},
+      {"minimised", SW_SHOWMINIMIZED, true},
+      {"maximised, which a fixed window cannot be", SW_SHOWMAXIMIZED, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Child program(L"\"" + WindowsPath(ZARNEL_EXE) + L"\"", c.show);
+    HWND window = program.WaitForWindow(L"ZarnelSlotsForm", L"Zarnel Slots v2");
+    ASSERT_NE(window, nullptr) << "the program showed no main window";
+    EXPECT_EQ(IsIconic(window) != 0, c.minimised);
+    EXPECT_FALSE(IsZoomed(window));
+    if (c.minimised) {
+      // Restored as the taskbar does it, with the focus on the first button.
+      PostMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+      EXPECT_EQ(Text(program.FocusWhen([&](HWND focus) { return focus && focus != window; })),
+                "Pull");
+      EXPECT_FALSE(IsIconic(window));
+    }
+    HWND aboutButton = ChildWithText(window, L"Button", "About");
+    ASSERT_NE(aboutButton, nullptr);
+    PostMessageW(aboutButton, BM_CLICK, 0, 0);
+    HWND about = program.WaitForWindow(L"ZarnelSlotsForm", L"About Zarnel Slots");
+    ASSERT_NE(about, nullptr);
+    EXPECT_FALSE(IsIconic(about));
+    PostMessageW(ChildWithText(window, L"Button", "Exit"), BM_CLICK, 0, 0);
+    EXPECT_EQ(program.ExitCode(), 0u);
+  }
 }
 
 // The command line that runs this test program again as one of its children below.

@@ -12,6 +12,7 @@
 #include "toolkit/rules/contrast.h"
 #include "toolkit/rules/padded_caption.h"
 #include "toolkit/rules/window_faces.h"
+#include "toolkit/win32/window_placement.h"
 
 namespace toolkit::win32 {
 namespace {
@@ -354,7 +355,10 @@ void FormWindow::Announce(const std::string& text) {
 void FormWindow::Show() {
   if (!hwnd_) return;
   if (!IsWindowVisible(hwnd_)) {
-    ShowWindow(hwnd_, SW_SHOW);
+    const int command = toolkit_.TakeShowCommand(definition_.minButton);
+    ShowWindow(hwnd_, command);
+    // Left inactive, as the start asked: the focus comes with the first activation.
+    if (!ShowActivates(command)) return;
   } else {
     if (IsIconic(hwnd_)) ShowWindow(hwnd_, SW_RESTORE);
     SetForegroundWindow(hwnd_);

@@ -9,6 +9,7 @@
 
 #include "toolkit/win32/form_window.h"
 #include "toolkit/win32/win32_accessibility.h"
+#include "toolkit/win32/window_placement.h"
 
 namespace toolkit::win32 {
 namespace {
@@ -101,7 +102,8 @@ WNDCLASSEXW ClassDefinition(HINSTANCE instance, WNDPROC procedure, const wchar_t
 
 }  // namespace
 
-Win32Toolkit::Win32Toolkit(HINSTANCE instance) : instance_(instance) {
+Win32Toolkit::Win32Toolkit(HINSTANCE instance, int startShow)
+    : instance_(instance), startShow_(startShow) {
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
   Check(com, "Starting COM");
   comStarted_ = true;
@@ -233,6 +235,11 @@ UINT Win32Toolkit::HighestDpi() {
 
 void Win32Toolkit::RegisterEmbeddedFaces() {
   if (!embeddedFaces_) embeddedFaces_.emplace(instance_);
+}
+
+int Win32Toolkit::TakeShowCommand(bool canMinimise) {
+  if (!startShow_) return SW_SHOWNORMAL;
+  return FirstShowCommand(*std::exchange(startShow_, std::nullopt), canMinimise);
 }
 
 std::wstring Widen(const std::string& text) {

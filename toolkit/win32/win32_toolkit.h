@@ -26,8 +26,9 @@ class FormWindow;
 
 class Win32Toolkit final : public toolkit::Toolkit {
  public:
-  // Registers the window classes and starts COM on this thread.
-  explicit Win32Toolkit(HINSTANCE instance);
+  // Registers the window classes and starts COM on this thread. `startShow`: the show state
+  // that the program was started with, for its first window (window_placement.h).
+  explicit Win32Toolkit(HINSTANCE instance, int startShow = SW_SHOWNORMAL);
   ~Win32Toolkit() override;
   Win32Toolkit(const Win32Toolkit&) = delete;
   Win32Toolkit& operator=(const Win32Toolkit&) = delete;
@@ -52,6 +53,9 @@ class Win32Toolkit final : public toolkit::Toolkit {
   static UINT HighestDpi();
   // The window face's stand-in, which the program carries, from the first font that needs it.
   void RegisterEmbeddedFaces();
+  // The command that shows a window for the first time: the start-up state for the first
+  // window of the program, a plain show for every other.
+  int TakeShowCommand(bool canMinimise);
 
  private:
   void Dispatch(MSG& message);
@@ -65,6 +69,7 @@ class Win32Toolkit final : public toolkit::Toolkit {
   bool quitTaken_ = false;
   int exitCode_ = 0;
   std::optional<EmbeddedFaces> embeddedFaces_;
+  std::optional<int> startShow_;  // until the first window has been shown
 };
 
 // UTF-8 <-> UTF-16, as the W functions want it.
