@@ -20,9 +20,11 @@
 #include "tests/support/picture_renaming_toolkit.h"
 #include "tests/support/scripted_random_source.h"
 #include "tests/support/scripted_symbols.h"
+#include "tests/win32/at_dpi.h"
 #include "tests/win32/toolkit_peer.h"
 #include "tests/win32/win32_driver.h"
 #include "toolkit/win32/win32_toolkit.h"
+#include "toolkit/win32/window_placement.h"
 #include "ui/frmAbout.h"
 #include "ui/frmSlots.h"
 #include "ui/program_identity.h"
@@ -232,6 +234,73 @@ TEST_F(Windows, TheAboutWindowIsAFixedDialogOwnedByNoOne) {
   EXPECT_EQ(GetWindow(about, GW_OWNER), nullptr);
 }
 
+// About lies at the place that its definition gives, where that is on the work area of its
+// monitor, and just inside the work area where it is not: at 240 dpi on a 1024x768 screen its
+// OK button would lie partly off the bottom.
+TEST_F(Windows, TheAboutWindowLiesAtItsPlaceOrJustInsideTheWorkArea) {
+  driver_.Click(*main_, "cmdAbout");
+  ASSERT_NE(main_->about(), nullptr);
+  HWND about = Window(About());
+  const int dpi = static_cast<int>(GetDpiForWindow(about));
+  RECT window{};
+  GetWindowRect(about, &window);
+  POINT client{0, 0};
+  ClientToScreen(about, &client);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(about, MONITOR_DEFAULTTONEAREST), &monitor));
+  const RECT& work = monitor.rcWork;
+  SCOPED_TRACE(std::to_string(dpi) + " dpi, window " + std::to_string(window.left) + "," +
+               std::to_string(window.top) + "-" + std::to_string(window.right) + "," +
+               std::to_string(window.bottom) + " on the work area " + std::to_string(work.right) +
+               "x" + std::to_string(work.bottom));
+
+  EXPECT_GE(window.left, work.left);
+  EXPECT_GE(window.top, work.top);
+  EXPECT_LE(window.right, work.right);
+  EXPECT_LE(window.bottom, work.bottom);
+  RECT ok{};
+  GetWindowRect(Control(About(), "cmdOK"), &ok);
+  EXPECT_LE(ok.right, work.right);
+  EXPECT_LE(ok.bottom, work.bottom);
+
+  // Each way, moved only where the defined place sticks out, and then no further than the edge.
+  const toolkit::TwipsRect& defined = *ui::frmAbout::WindowDefinition().screenPosition;
+  const LONG dx = client.x - MulDiv(defined.left, dpi, 1440);
+  const LONG dy = client.y - MulDiv(defined.top, dpi, 1440);
+  if (window.right - dx <= work.right) {
+    EXPECT_EQ(dx, 0) << "moved across though it fits";
+  } else {
+    EXPECT_EQ(window.right, work.right);
+  }
+  if (window.bottom - dy <= work.bottom) {
+    EXPECT_EQ(dy, 0) << "moved down or up though it fits";
+  } else {
+    EXPECT_EQ(window.bottom, work.bottom);
+  }
+}
+
+TEST(WindowPlacement, AWindowIsMovedJustOntoTheArea) {
+  struct Case {
+    const char* what;
+    RECT window;
+    RECT moved;
+  };
+  const RECT area{0, 0, 1024, 738};
+  const Case cases[] = {
+      {"fits", {390, 322, 1000, 700}, {390, 322, 1000, 700}},
+      {"past the right and bottom", {390, 322, 1115, 848}, {299, 212, 1024, 738}},
+      {"past the left and top", {-20, -5, 300, 200}, {0, 0, 320, 205}},
+      {"larger than the area", {100, 100, 1200, 900}, {0, 0, 1100, 800}},
+  };
+  for (const Case& c : cases) {
+    const RECT got = toolkit::win32::MovedInto(c.window, area);
+    EXPECT_EQ((std::array{got.left, got.top, got.right, got.bottom}),
+              (std::array{c.moved.left, c.moved.top, c.moved.right, c.moved.bottom}))
+        << c.what;
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Whole processes: the shipped program, and an error that no handler takes.
 
@@ -411,6 +480,7 @@ int OverflowingPull() {
 int main(int argc, char** argv) {
   if (argc == 2 && std::string(argv[1]) == "--overflowing-pull") return OverflowingPull();
   if (argc == 2 && std::string(argv[1]) == "--missing-picture") return StartWithAMissingPicture();
+  if (const std::optional<int> status = wintest::RunAtRequestedDpi()) return *status;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -458,8 +458,12 @@ void FormWindow::ApplyDpi(UINT dpi, Placement placement, const RECT* suggested) 
   int x = 0;
   int y = 0;
   if (placement == Placement::Initial && definition_.screenPosition) {
-    x = Px(definition_.screenPosition->left) + frame.left;
-    y = Px(definition_.screenPosition->top) + frame.top;
+    // At its defined place where it fits on the screen, moved just onto it where it would not.
+    const int left = Px(definition_.screenPosition->left) + frame.left;
+    const int top = Px(definition_.screenPosition->top) + frame.top;
+    const RECT kept = KeptOnWorkArea({left, top, left + width, top + height});
+    x = kept.left;
+    y = kept.top;
   } else if (placement == Placement::Suggested && suggested) {
     x = suggested->left;
     y = suggested->top;

@@ -1,7 +1,7 @@
 #pragma once
 
-// How a top-level window first comes onto the screen: the state it is shown in, as Windows
-// programs are expected to do it.
+// How a top-level window first comes onto the screen: the state it is shown in and where it
+// lies, as Windows programs are expected to do it.
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -19,5 +19,14 @@ int FirstShowCommand(int startShow, bool canMinimise);
 
 // Whether showing a hidden window with `command` makes it the active window.
 bool ShowActivates(int command);
+
+// `window` (screen pixels) moved just enough to lie on the work area of the monitor that it
+// is mostly on, or the nearest one, where it would stick out; left as it is where it fits. A
+// window larger than the work area keeps its top left corner on it.
+RECT KeptOnWorkArea(const RECT& window);
+
+// `window` moved just enough to lie within `area`; larger than `area`, its top left corner
+// at the area's.
+RECT MovedInto(const RECT& window, const RECT& area);
 
 }  // namespace toolkit::win32
