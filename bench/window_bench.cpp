@@ -8,7 +8,6 @@
 
 #include "bench/scripted_pulls.h"
 #include "toolkit/qt/qt_toolkit.h"
-#include "toolkit/qt/qt_window.h"
 #include "ui/frmSlots.h"
 #include "ui/program_identity.h"
 
@@ -40,7 +39,14 @@ void BM_cmdPullClick(benchmark::State& state) {
   ui::frmSlots mainWindow(toolkit, random, ui::BuiltProgramIdentity());
   mainWindow.Load();
   mainWindow.Show();
-  QWidget* window = dynamic_cast<toolkit::qt::QtWindow&>(mainWindow.window()).widget();
+  QWidget* window = nullptr;  // the main window's top-level widget, named as its form
+  for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+    if (topLevel->objectName() == QStringLiteral("frmSlots")) window = topLevel;
+  }
+  if (!window) {
+    state.SkipWithError("the main window has no widget");
+    return;
+  }
   QApplication::processEvents();  // the first show and its paint are not part of a click
 
   PaintCounter counter(window);

@@ -25,6 +25,7 @@
 
 #include <qpa/qplatformnativeinterface.h>
 
+#include "tests/qt/qt_window_peer.h"
 #include "toolkit/qt/qt_fonts.h"
 #include "toolkit/qt/qt_pictures.h"
 #include "toolkit/qt/qt_widgets.h"
@@ -168,9 +169,10 @@ std::unique_ptr<Driver> MakeDriver() {
 }
 
 QWidget& QtDriver::TopLevel(toolkit::Form& form) {
-  auto& window = dynamic_cast<toolkit::qt::QtWindow&>(form.window());
-  if (!window.widget()) throw std::logic_error("the window has no widget");
-  return *window.widget();
+  QWidget* surface =
+      toolkit::qt::testing::SurfaceOf(dynamic_cast<toolkit::qt::QtWindow&>(form.window()));
+  if (!surface) throw std::logic_error("the window has no widget");
+  return *surface;
 }
 
 QWidget& QtDriver::Widget(toolkit::Form& form, std::string_view control) {

@@ -60,14 +60,14 @@ bool OnWayland() {
 // Qt's own title bar on Wayland offers every window a maximise button, and a compositor may end
 // a client whose window keeps its size in a maximised state that it was given (Weston does, at
 // the next repaint). Before the compositor answers, the window comes back as a new one in no
-// state, at its fixed size.
-void RefuseMaximising(QWidget& surface) {
-  QObject::connect(surface.windowHandle(), &QWindow::windowStateChanged, &surface,
-                   [&surface](Qt::WindowState state) {
+// state, at its fixed size. Both the watch and the deferred answer end with `hooks`.
+void RefuseMaximising(QWidget& surface, QObject& hooks) {
+  QObject::connect(surface.windowHandle(), &QWindow::windowStateChanged, &hooks,
+                   [&surface, &hooks](Qt::WindowState state) {
                      if (state != Qt::WindowMaximized && state != Qt::WindowFullScreen) return;
                      // Not inside the title bar's click: hiding deletes the title bar.
                      QMetaObject::invokeMethod(
-                         &surface,
+                         &hooks,
                          [&surface] {
                            surface.hide();
                            surface.windowHandle()->setWindowStates(Qt::WindowNoState);
@@ -411,7 +411,7 @@ void QtWindow::Show() {
     screenWatched_ = true;
     QObject::connect(surface_->windowHandle(), &QWindow::screenChanged, hooks_.get(),
                      [this] { ApplyFonts(); });
-    if (OnWayland()) RefuseMaximising(*surface_);
+    if (OnWayland()) RefuseMaximising(*surface_, *hooks_);
   }
   if (!shown_) {
     shown_ = true;

@@ -63,7 +63,8 @@ class WindowSurface final : public QWidget {
 class QtWindow;
 
 // What a window hears from Qt: its surface's close command and new palettes (as their event
-// filter), its screen's changes and its buttons' clicks (as the context of those connections).
+// filter), changes of its screen and window state and its buttons' clicks (as the context of
+// those connections).
 // Qt ends every filter and connection of an object when it is destroyed, so the window ends
 // them all, in one place, by destroying this.
 class WindowHooks final : public QObject {
@@ -93,8 +94,6 @@ class QtWindow final : public toolkit::Window {
   void HandlerStarts() override { surface_->HandlerStarts(); }
   void HandlerReturned() override { surface_->HandlerReturned(); }
 
-  // The top-level widget (objectName: the form's name), for the toolkit and the tests.
-  QWidget* widget() const { return surface_; }
   void Hide();
 
  private:
