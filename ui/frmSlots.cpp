@@ -125,9 +125,10 @@ toolkit::FormDef MakeDefinition() {
 constexpr std::array<const char*, 4> kReelBoxes{"imgFirst", "imgSecond", "imgThird", "imgFourth"};
 constexpr std::array<const char*, 4> kHolders{"Image1", "Image2", "Image3", "Image4"};
 
-// A reel box as a screen reader names it: "Reel 1: cherries", or "Reel 1: empty".
+// A reel box as a screen reader names it: "Reel 1, cherries", or "Reel 1, empty". A comma is
+// heard as a pause; screen readers speak a colon's name at their usual punctuation level.
 std::string ReelName(std::size_t reel, std::string_view shows) {
-  return "Reel " + std::to_string(reel + 1) + ": " + std::string(shows);
+  return "Reel " + std::to_string(reel + 1) + ", " + std::string(shows);
 }
 
 }  // namespace
@@ -149,6 +150,8 @@ frmSlots::~frmSlots() = default;
 
 void frmSlots::Form_Load() {
   game::NewGame(state_, random_, *this);
+  // The balance of the new game, heard where the window shows it.
+  AnnounceTurn();
 }
 
 void frmSlots::cmdPull_Click() {
@@ -213,7 +216,7 @@ std::string TurnAnnouncement(const std::string& thisTurn, const std::string& you
   std::string text = thisTurn;
   if (!text.empty()) text += ' ';
   text += yourTokens;
-  if (gameOver) text += ". Game over: press New Game to play again";
+  if (gameOver) text += ". Game over. Press New Game to play again";
   return text;
 }
 

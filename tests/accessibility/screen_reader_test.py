@@ -61,10 +61,16 @@ def reel_names(window):
 
 
 def reels_showing(pull):
-    return [f"Reel {reel}: {SYMBOLS[digit]}" for reel, digit in enumerate(pull, start=1)]
+    return [f"Reel {reel}, {SYMBOLS[digit]}" for reel, digit in enumerate(pull, start=1)]
 
 
-EMPTY_REELS = [f"Reel {reel}: empty" for reel in range(1, 5)]
+EMPTY_REELS = [f"Reel {reel}, empty" for reel in range(1, 5)]
+NEW_GAME = "You have 50 tokens remaining"
+
+
+def status_text(window):
+    """What the window's status object holds: its last announcement."""
+    return next((node.name for node in descendants(window) if role(node) == "notification"), None)
 
 
 class ScriptedGame:
@@ -84,6 +90,8 @@ class ScriptedGame:
         if not self.main:
             self.close()
             raise AssertionError("no frame named " + MAIN_TITLE)
+        # The new game's balance, announced as the game starts, before any pull.
+        pump(lambda: self.announcements)
 
     def _find_app(self):
         desktop = pyatspi.Registry.getDesktop(0)
@@ -187,14 +195,21 @@ class ScreenReaderTest(unittest.TestCase):
 
     def test_a_whole_game_through_the_accessibility_interface_alone(self):
         game = self.start("2222")  # then every pull loses
+        self.assertEqual(game.announcements, [NEW_GAME])
+        self.assertEqual(status_text(game.main), NEW_GAME)
         self.assertEqual(game.pull(), "You won 20 tokens! You have 65 tokens remaining")
         for tokens in range(60, 0, -5):
             self.assertEqual(game.pull(), f"You have {tokens} tokens remaining")
         self.assertEqual(game.pull(), "You have 0 tokens remaining. "
-                                      "Game over: press New Game to play again")
+                                      "Game over. Press New Game to play again")
         self.assertEqual(reel_names(game.main), reels_showing("1234"))
         self.assertFalse(showing(game.button(game.main, "Pull")))
+        heard = len(game.announcements)
         game.press(game.main, "New Game")
+        # The new game's balance is heard, and is what the status holds.
+        self.assertTrue(pump(lambda: game.announcements[heard:] == [NEW_GAME]),
+                        game.announcements[heard:])
+        self.assertEqual(status_text(game.main), NEW_GAME)
         self.assertTrue(pump(lambda: reel_names(game.main) == EMPTY_REELS))
         self.assertTrue(pump(lambda: showing(game.button(game.main, "Pull"))))
         self.assertFalse(showing(game.button(game.main, "New Game")))
@@ -255,12 +270,13 @@ class LateScreenReaderTest(unittest.TestCase):
         pull = next(node for node in descendants(main)
                     if role(node) == "push button" and node.name == "Pull")
         action = pull.queryAction()
+        heard = len(announcements)
         action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
-        self.assertTrue(pump(lambda: announcements), "no announcement after the pull")
+        self.assertTrue(pump(lambda: len(announcements) > heard), "no announcement after the pull")
         self.assertRegex(announcements[-1], r"You have \d+ tokens remaining$")
         symbol = "(" + "|".join(SYMBOLS.values()) + ")"
         for name in reel_names(main):
-            self.assertRegex(name, r"^Reel [1-4]: " + symbol + "$")
+            self.assertRegex(name, r"^Reel [1-4], " + symbol + "$")
 
 
 if __name__ == "__main__":

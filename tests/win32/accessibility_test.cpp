@@ -146,8 +146,8 @@ void CALLBACK OnLiveRegionChanged(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, 
   }
 }
 
-const std::vector<std::string> kEmptyReels{"Reel 1: empty", "Reel 2: empty", "Reel 3: empty",
-                                           "Reel 4: empty"};
+const std::vector<std::string> kEmptyReels{"Reel 1, empty", "Reel 2, empty", "Reel 3, empty",
+                                           "Reel 4, empty"};
 
 class ScreenReader : public ::testing::Test {
  public:
@@ -226,11 +226,11 @@ TEST_F(ScreenReader, ReelsAreNamedPicturesAndTheHoldersAreNotThere) {
   Script({{2, 3, 1, 4}});
   Press(Main("cmdPull"));
   EXPECT_EQ(Named(Children(Main()), ROLE_SYSTEM_GRAPHIC),
-            (std::vector<std::string>{"Reel 1: bell", "Reel 2: lemon", "Reel 3: cherries",
-                                      "Reel 4: seven"}));
+            (std::vector<std::string>{"Reel 1, bell", "Reel 2, lemon", "Reel 3, cherries",
+                                      "Reel 4, seven"}));
   // Each reel box answers for itself too, as a screen reader that asks the box finds it.
   EXPECT_EQ(ReadWindow(Main("imgThird"), OBJID_CLIENT),
-            (Seen{ROLE_SYSTEM_GRAPHIC, "Reel 3: cherries"}));
+            (Seen{ROLE_SYSTEM_GRAPHIC, "Reel 3, cherries"}));
 }
 
 TEST_F(ScreenReader, EveryPullIsAnnouncedAsALiveRegionAndTheFocusStays) {
@@ -248,8 +248,10 @@ TEST_F(ScreenReader, GameOverIsAnnouncedAndNewGameEmptiesTheReels) {
   for (int pull = 0; pull < 10; ++pull) Press(Main("cmdPull"));
   ASSERT_EQ(announced_.size(), 10u);
   EXPECT_EQ(announced_.back(),
-            "You have 0 tokens remaining. Game over: press New Game to play again");
+            "You have 0 tokens remaining. Game over. Press New Game to play again");
   Press(Main("cmdNewGame"));
+  // The new game's balance is announced too.
+  EXPECT_EQ(announced_.back(), "You have 50 tokens remaining");
   EXPECT_EQ(Named(Children(Main()), ROLE_SYSTEM_GRAPHIC), kEmptyReels);
   EXPECT_TRUE(IsWindowVisible(Main("cmdPull")));
 }

@@ -121,6 +121,18 @@ Announcer::Announcer(QWidget& window) : QWidget(&window) {
   setGeometry(0, 0, 0, 0);
   SetRole(*this, QAccessible::Notification);
   hide();
+  QAccessible::installActivationObserver(this);
+}
+
+Announcer::~Announcer() {
+  QAccessible::removeActivationObserver(this);
+}
+
+void Announcer::accessibilityActiveChanged(bool active) {
+  if (!active || accessibleName().isEmpty()) return;
+  // After Qt has finished joining: it tells of the change before it can send anything.
+  QMetaObject::invokeMethod(
+      this, [this] { Announce(accessibleName()); }, Qt::QueuedConnection);
 }
 
 void Announcer::Announce(const QString& text) {

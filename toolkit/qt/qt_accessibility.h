@@ -27,10 +27,18 @@ void ExposeControl(QWidget& widget, const toolkit::ControlDef& definition);
 // A live status object of a window: each announcement becomes its name, and it shows anew, so
 // that AT-SPI raises object:state-changed:showing on a notification, which Orca speaks at
 // once wherever the focus is. It takes no room and draws nothing.
-class Announcer final : public QWidget {
+class Announcer final : public QWidget, private QAccessible::ActivationObserver {
  public:
   explicit Announcer(QWidget& window);
+  ~Announcer() override;
+  Announcer(const Announcer&) = delete;
+  Announcer& operator=(const Announcer&) = delete;
   void Announce(const QString& text);
+
+ private:
+  // Screen readers are reached only once Qt has joined the accessibility bus, which at start-up
+  // it does while the window shows: what was announced before is announced again then.
+  void accessibilityActiveChanged(bool active) override;
 };
 
 }  // namespace toolkit::qt
