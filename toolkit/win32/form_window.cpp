@@ -11,6 +11,7 @@
 
 #include "toolkit/rules/contrast.h"
 #include "toolkit/rules/padded_caption.h"
+#include "toolkit/rules/separator_lines.h"
 #include "toolkit/rules/window_faces.h"
 #include "toolkit/win32/window_placement.h"
 
@@ -595,28 +596,23 @@ void FormWindow::DrawPaddedLabel(ControlWindow& label, const DRAWITEMSTRUCT& ite
 void FormWindow::Paint() {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd_, &paint);
-  const toolkit::Rgb background = SystemRgb(COLOR_BTNFACE);
-  const toolkit::Rgb shadow = SystemRgb(COLOR_BTNSHADOW);
-  const toolkit::Rgb light = SystemRgb(COLOR_BTNHIGHLIGHT);
-  for (const toolkit::LineDef& line : definition_.lines) {
-    const int width = std::max(1, MulDiv(line.widthPixels, static_cast<int>(dpi_), 96));
-    const COLORREF color =
-        ToColorRef(toolkit::SeparatorColor(line.color, background, shadow, light));
-    const int x1 = Px(line.x1), y1 = Px(line.y1), x2 = Px(line.x2), y2 = Px(line.y2);
-    if (y1 == y2 || x1 == x2) {
-      // Straight across or down: a wide line grows right and down from its coordinates,
-      // so a white line a pixel below a gray one leaves the gray one showing.
-      RECT band{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
-      if (y1 == y2) band.bottom = band.top + width;
-      if (x1 == x2) band.right = band.left + width;
+  const toolkit::SeparatorTheme theme{SystemRgb(COLOR_BTNFACE), SystemRgb(COLOR_BTNSHADOW),
+                                      SystemRgb(COLOR_BTNHIGHLIGHT)};
+  for (const toolkit::LineDef& definition : definition_.lines) {
+    const toolkit::SeparatorPixels line =
+        toolkit::SeparatorAt(definition, static_cast<int>(dpi_), theme);
+    const COLORREF color = ToColorRef(line.color);
+    if (line.band) {
+      const RECT band{line.band->left, line.band->top, line.band->left + line.band->width,
+                      line.band->top + line.band->height};
       HBRUSH brush = CreateSolidBrush(color);
       FillRect(dc, &band, brush);
       DeleteObject(brush);
     } else {
-      HPEN pen = CreatePen(PS_SOLID, width, color);
+      HPEN pen = CreatePen(PS_SOLID, line.width, color);
       HGDIOBJ old = SelectObject(dc, pen);
-      MoveToEx(dc, x1, y1, nullptr);
-      LineTo(dc, x2, y2);
+      MoveToEx(dc, line.x1, line.y1, nullptr);
+      LineTo(dc, line.x2, line.y2);
       SelectObject(dc, old);
       DeleteObject(pen);
     }
