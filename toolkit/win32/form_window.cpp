@@ -214,7 +214,7 @@ FormWindow::FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition
       events_(events),
       style_(FrameStyle(definition)),
       exStyle_(FrameExStyle(definition)),
-      focusOrder_(definition) {
+      focus_(toolkit::FocusOrder(definition)) {
   PendingPictures pictures = StartDecodingPictures();
   CreateFrame(formClass);
   try {
@@ -376,11 +376,17 @@ bool FormWindow::CanTakeFocus(std::size_t control) const {
   return OwnVisibleFlag(hwnd) && IsWindowEnabled(hwnd);
 }
 
+toolkit::FocusOrder::Shown FormWindow::CanTakeFocus() const {
+  return [this](std::size_t control) { return CanTakeFocus(control); };
+}
+
+HWND FormWindow::HwndOf(std::optional<std::size_t> control) const {
+  return control ? controls_[*control]->hwnd() : nullptr;
+}
+
 HWND FormWindow::NextFocus(const ControlWindow* from, bool backwards) const {
-  const auto next = focusOrder_.Next(
-      from ? std::optional(from->index()) : std::nullopt,
-      [this](std::size_t c) { return CanTakeFocus(c); }, backwards);
-  return next ? controls_[*next]->hwnd() : nullptr;
+  return HwndOf(focus_.order().Next(from ? std::optional(from->index()) : std::nullopt,
+                                    CanTakeFocus(), backwards));
 }
 
 HWND FormWindow::WindowFocus() const {
@@ -406,17 +412,11 @@ bool FormWindow::HoldsFocus(const ControlWindow& button) const {
 }
 
 void FormWindow::HandOnFocus(const ControlWindow& button) {
-  MoveWindowFocus(NextFocus(&button));
-  if (handlersRunning_ > 0 && !hiddenUnderFocus_) hiddenUnderFocus_ = button.index();
+  MoveWindowFocus(HwndOf(focus_.FocusedHid(button.index(), CanTakeFocus())));
 }
 
 void FormWindow::HandlerReturned() {
-  if (handlersRunning_ > 0) --handlersRunning_;
-  if (handlersRunning_ > 0 || !hiddenUnderFocus_) return;
-  const std::size_t hidden = *std::exchange(hiddenUnderFocus_, std::nullopt);
-  const auto target =
-      focusOrder_.AfterHiding(hidden, [this](std::size_t c) { return CanTakeFocus(c); });
-  if (target) MoveWindowFocus(controls_[*target]->hwnd());
+  MoveWindowFocus(HwndOf(focus_.HandlerReturned(CanTakeFocus())));
 }
 
 void FormWindow::ShowAsDefault(const ControlWindow& focused) {

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/rules/focus_order.h"
+#include "toolkit/rules/handler_focus.h"
 #include "toolkit/win32/win32_accessibility.h"
 #include "toolkit/win32/win32_toolkit.h"
 
@@ -77,7 +77,7 @@ class FormWindow final : public toolkit::Window {
   void SetCaption(const std::string& text) override;
   void Show() override;
   void Announce(const std::string& text) override;
-  void HandlerStarts() override { ++handlersRunning_; }
+  void HandlerStarts() override { focus_.HandlerStarts(); }
   void HandlerReturned() override;
 
   HWND hwnd() const { return hwnd_; }
@@ -138,6 +138,8 @@ class FormWindow final : public toolkit::Window {
   HWND WindowFocus() const;
   void MoveWindowFocus(HWND target);
   bool CanTakeFocus(std::size_t control) const;
+  toolkit::FocusOrder::Shown CanTakeFocus() const;
+  HWND HwndOf(std::optional<std::size_t> control) const;
   ControlWindow* ControlByHwnd(HWND hwnd) const;
   ControlWindow* ControlById(int id) const;
   ControlWindow* ButtonNamed(const std::string& name) const;
@@ -161,7 +163,7 @@ class FormWindow final : public toolkit::Window {
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   bool framesUnthemed_ = false;
   std::vector<std::unique_ptr<ControlWindow>> controls_;  // definition order
-  toolkit::FocusOrder focusOrder_;
+  toolkit::HandlerFocus focus_;
   struct CachedFont {
     toolkit::FontDef font;
     FontHandle handle;
@@ -169,9 +171,6 @@ class FormWindow final : public toolkit::Window {
   std::vector<CachedFont> fonts_;
   HWND savedFocus_ = nullptr;
   std::unique_ptr<LiveStatus> status_;
-  int handlersRunning_ = 0;
-  // The button that a running handler hid under the focus.
-  std::optional<std::size_t> hiddenUnderFocus_;
 };
 
 }  // namespace toolkit::win32
