@@ -23,15 +23,14 @@ std::optional<PaddedCaption> SplitPaddedCaption(std::string_view caption) {
   return PaddedCaption{caption.substr(0, bestStart), caption.substr(bestStart + bestLength)};
 }
 
-int PaddedTailEnd(double naturalWidth, int labelWidth) {
-  return std::min(static_cast<int>(std::lround(naturalWidth)), labelWidth);
-}
-
 std::optional<PaddedRuns> PaddedCaptionRuns(std::string_view caption, double naturalWidth,
                                             int labelWidth) {
   const std::optional<PaddedCaption> columns = SplitPaddedCaption(caption);
   if (!columns) return std::nullopt;
-  return PaddedRuns{columns->lead, columns->tail, PaddedTailEnd(naturalWidth, labelWidth)};
+  // Where the whole line would end, to the nearest pixel, or at the label's edge where it would
+  // not fit.
+  return PaddedRuns{columns->lead, columns->tail,
+                    std::min(static_cast<int>(std::lround(naturalWidth)), labelWidth)};
 }
 
 }  // namespace toolkit

@@ -22,10 +22,6 @@ struct PaddedCaption {
 // longest run, where there are several); empty for any other caption.
 std::optional<PaddedCaption> SplitPaddedCaption(std::string_view caption);
 
-// Where the tail ends, in pixels from the label's left edge, for a whole line that is
-// `naturalWidth` wide in a label `labelWidth` wide.
-int PaddedTailEnd(double naturalWidth, int labelWidth);
-
 // The two runs that a label `labelWidth` pixels wide draws for `caption`, whose whole line
 // measures `naturalWidth` pixels in the label's font: the lead from the label's left edge, the
 // tail ending `tailEnd` pixels from it. Empty for a caption without two columns, which is

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <exception>
 #include <future>
+#include <string_view>
 #include <utility>
 
 #include "toolkit/rules/contrast.h"
@@ -572,23 +573,20 @@ void FormWindow::DrawPaddedLabel(ControlWindow& label, const DRAWITEMSTRUCT& ite
   SetTextColor(dc, TextColor(&label));
   HGDIOBJ old = SelectObject(dc, FontOf(label));
   const std::string caption = label.Caption();
+  const auto draw = [dc](std::string_view text, RECT room, UINT align) {
+    const std::wstring wide = Widen(std::string(text));
+    DrawTextW(dc, wide.c_str(), static_cast<int>(wide.size()), &room,
+              DT_SINGLELINE | DT_NOPREFIX | DT_TOP | align);
+  };
   const std::wstring whole = Widen(caption);
-  constexpr UINT kOneLine = DT_SINGLELINE | DT_NOPREFIX | DT_TOP;
   SIZE natural{};
   GetTextExtentPoint32W(dc, whole.c_str(), static_cast<int>(whole.size()), &natural);
-  const int width = area.right - area.left;
-  const auto padded = toolkit::SplitPaddedCaption(caption);
-  if (!padded || natural.cx <= width) {
-    DrawTextW(dc, whole.c_str(), static_cast<int>(whole.size()), &area, kOneLine | DT_LEFT);
+  const auto runs = toolkit::PaddedCaptionRuns(caption, natural.cx, area.right - area.left);
+  if (runs) {
+    draw(runs->lead, area, DT_LEFT);
+    draw(runs->tail, RECT{area.left, area.top, area.left + runs->tailEnd, area.bottom}, DT_RIGHT);
   } else {
-    // Glyph advances are whole pixels, so the run of spaces comes out wider than the layout
-    // counted at some densities: the second column ends at the label's edge instead.
-    const std::wstring lead = Widen(std::string(padded->lead));
-    const std::wstring tail = Widen(std::string(padded->tail));
-    DrawTextW(dc, lead.c_str(), static_cast<int>(lead.size()), &area, kOneLine | DT_LEFT);
-    RECT tailArea = area;
-    tailArea.right = area.left + toolkit::PaddedTailEnd(natural.cx, width);
-    DrawTextW(dc, tail.c_str(), static_cast<int>(tail.size()), &tailArea, kOneLine | DT_RIGHT);
+    draw(caption, area, DT_LEFT);
   }
   SelectObject(dc, old);
 }
