@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <oleacc.h>
+#include <wrl/client.h>
 
 #include <algorithm>
 #include <array>
@@ -20,21 +21,9 @@
 
 namespace {
 
+using Microsoft::WRL::ComPtr;
 using toolkit::win32::testing::NativeHandle;
 using toolkit::win32::testing::PumpMessages;
-
-// One COM reference, let go at the end of its scope.
-template <typename T>
-struct Ref {
-  T* p = nullptr;
-  Ref() = default;
-  Ref(const Ref&) = delete;
-  Ref& operator=(const Ref&) = delete;
-  ~Ref() {
-    if (p) p->Release();
-  }
-  T* operator->() const { return p; }
-};
 
 std::string WindowText(HWND hwnd) {
   wchar_t text[512] = {};
@@ -75,21 +64,21 @@ Seen Read(IAccessible* object) {
 }
 
 Seen ReadWindow(HWND hwnd, LONG objectId) {
-  Ref<IAccessible> object;
+  ComPtr<IAccessible> object;
   if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(objectId), IID_IAccessible,
-                                        reinterpret_cast<void**>(&object.p)))) {
+                                        reinterpret_cast<void**>(object.GetAddressOf())))) {
     ADD_FAILURE() << "no accessible object for the window";
     return {};
   }
-  return Read(object.p);
+  return Read(object.Get());
 }
 
 // The children of a window's client object, in the order the object gives them, with the
 // windows behind them.
 std::vector<std::pair<Seen, HWND>> Children(HWND hwnd) {
-  Ref<IAccessible> client;
+  ComPtr<IAccessible> client;
   if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                        reinterpret_cast<void**>(&client.p)))) {
+                                        reinterpret_cast<void**>(client.GetAddressOf())))) {
     ADD_FAILURE() << "no client object";
     return {};
   }
@@ -97,7 +86,7 @@ std::vector<std::pair<Seen, HWND>> Children(HWND hwnd) {
   client->get_accChildCount(&count);
   std::vector<VARIANT> children(static_cast<std::size_t>(count));
   long obtained = 0;
-  if (FAILED(AccessibleChildren(client.p, 0, count, children.data(), &obtained))) {
+  if (FAILED(AccessibleChildren(client.Get(), 0, count, children.data(), &obtained))) {
     ADD_FAILURE() << "AccessibleChildren failed";
     return {};
   }
@@ -105,12 +94,13 @@ std::vector<std::pair<Seen, HWND>> Children(HWND hwnd) {
   for (long i = 0; i < obtained; ++i) {
     VARIANT& child = children[static_cast<std::size_t>(i)];
     if (child.vt == VT_DISPATCH && child.pdispVal) {
-      Ref<IAccessible> object;
-      child.pdispVal->QueryInterface(IID_IAccessible, reinterpret_cast<void**>(&object.p));
+      ComPtr<IAccessible> object;
+      child.pdispVal->QueryInterface(IID_IAccessible,
+                                     reinterpret_cast<void**>(object.GetAddressOf()));
       HWND behind = nullptr;
-      if (object.p) {
-        WindowFromAccessibleObject(object.p, &behind);
-        seen.emplace_back(Read(object.p), behind);
+      if (object) {
+        WindowFromAccessibleObject(object.Get(), &behind);
+        seen.emplace_back(Read(object.Get()), behind);
       }
     }
     VariantClear(&child);
@@ -132,12 +122,12 @@ std::vector<std::string>* liveRegionChanges = nullptr;
 
 void CALLBACK OnLiveRegionChanged(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG child, DWORD,
                                   DWORD) {
-  Ref<IAccessible> source;
+  ComPtr<IAccessible> source;
   VARIANT id;
   VariantInit(&id);
   if (liveRegionChanges &&
       SUCCEEDED(AccessibleObjectFromEvent(hwnd, static_cast<DWORD>(object),
-                                          static_cast<DWORD>(child), &source.p, &id))) {
+                                          static_cast<DWORD>(child), source.GetAddressOf(), &id))) {
     BSTR name = nullptr;
     if (source->get_accName(id, &name) == S_OK && name) {
       liveRegionChanges->push_back(toolkit::win32::Narrow(std::wstring(name, SysStringLen(name))));

@@ -1,6 +1,7 @@
 #include "toolkit/win32/win32_pictures.h"
 
 #include <wincodec.h>
+#include <wrl/client.h>
 
 #include <algorithm>
 #include <utility>
@@ -8,23 +9,7 @@
 namespace toolkit::win32 {
 namespace {
 
-// Owns one COM reference.
-template <typename T>
-class ComRef {
- public:
-  ComRef() = default;
-  ~ComRef() {
-    if (p_) p_->Release();
-  }
-  ComRef(const ComRef&) = delete;
-  ComRef& operator=(const ComRef&) = delete;
-  T* get() const { return p_; }
-  T* operator->() const { return p_; }
-  T** out() { return &p_; }
-
- private:
-  T* p_ = nullptr;
-};
+using Microsoft::WRL::ComPtr;
 
 void Check(HRESULT result, const std::string& what) {
   if (FAILED(result)) {
@@ -83,8 +68,9 @@ UINT ScaledSide(UINT full, int side) {
 // Scaled by the decoder itself; empty when it cannot scale to this size or give these pixels.
 Pixels DecodeScaledByDecoder(IWICBitmapFrameDecode& frame, UINT width, UINT height,
                              const std::string& what) {
-  ComRef<ScalingDecoder> decoder;
-  if (FAILED(frame.QueryInterface(kSourceTransformIid, reinterpret_cast<void**>(decoder.out()))))
+  ComPtr<ScalingDecoder> decoder;
+  if (FAILED(frame.QueryInterface(kSourceTransformIid,
+                                  reinterpret_cast<void**>(decoder.GetAddressOf()))))
     return {};
   UINT closestWidth = width;
   UINT closestHeight = height;
@@ -113,16 +99,16 @@ Pixels DecodeScaledByDecoder(IWICBitmapFrameDecode& frame, UINT width, UINT heig
 Pixels DecodeOne(IWICImagingFactory& factory, const PictureJob& job,
                  std::vector<std::uint8_t>& full) {
   const std::string what = "Decoding the picture " + job.name;
-  ComRef<IWICStream> stream;
-  Check(factory.CreateStream(stream.out()), what);
+  ComPtr<IWICStream> stream;
+  Check(factory.CreateStream(stream.GetAddressOf()), what);
   Check(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(job.bytes)), job.size),
         what);
-  ComRef<IWICBitmapDecoder> decoder;
-  Check(factory.CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnDemand,
-                                        decoder.out()),
+  ComPtr<IWICBitmapDecoder> decoder;
+  Check(factory.CreateDecoderFromStream(stream.Get(), nullptr, WICDecodeMetadataCacheOnDemand,
+                                        decoder.GetAddressOf()),
         what);
-  ComRef<IWICBitmapFrameDecode> frame;
-  Check(decoder->GetFrame(0, frame.out()), what);
+  ComPtr<IWICBitmapFrameDecode> frame;
+  Check(decoder->GetFrame(0, frame.GetAddressOf()), what);
   UINT width = 0;
   UINT height = 0;
   Check(frame->GetSize(&width, &height), what);
@@ -132,7 +118,7 @@ Pixels DecodeOne(IWICImagingFactory& factory, const PictureJob& job,
   const UINT scaledWidth = ScaledSide(width, job.side);
   const UINT scaledHeight = ScaledSide(height, job.side);
   if (scaledWidth != width || scaledHeight != height) {
-    Pixels scaled = DecodeScaledByDecoder(*frame.get(), scaledWidth, scaledHeight, what);
+    Pixels scaled = DecodeScaledByDecoder(*frame.Get(), scaledWidth, scaledHeight, what);
     if (!scaled.bgra.empty()) return scaled;
   }
 
@@ -142,16 +128,16 @@ Pixels DecodeOne(IWICImagingFactory& factory, const PictureJob& job,
   Check(frame->GetPixelFormat(&format), what);
   int bytesPerPixel = 4;
   bool alpha = false;
-  ComRef<IWICFormatConverter> converter;
-  IWICBitmapSource* source = frame.get();
+  ComPtr<IWICFormatConverter> converter;
+  IWICBitmapSource* source = frame.Get();
   if (format == GUID_WICPixelFormat24bppBGR) {
     bytesPerPixel = 3;
   } else if (format != GUID_WICPixelFormat32bppBGR) {
-    Check(factory.CreateFormatConverter(converter.out()), what);
-    Check(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone,
+    Check(factory.CreateFormatConverter(converter.GetAddressOf()), what);
+    Check(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone,
                                 nullptr, 0.0, WICBitmapPaletteTypeCustom),
           what);
-    source = converter.get();
+    source = converter.Get();
     alpha = true;
   }
   const std::size_t stride =
@@ -269,13 +255,13 @@ Pixels Reduce(const Pixels& source, int width, int height) {
 
 std::vector<Pixels> DecodePictures(const std::vector<PictureJob>& jobs) {
   const ComApartment apartment;
-  ComRef<IWICImagingFactory> factory;
+  ComPtr<IWICImagingFactory> factory;
   Check(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                         IID_PPV_ARGS(factory.out())),
+                         IID_PPV_ARGS(factory.GetAddressOf())),
         "Starting the Windows Imaging Component");
   std::vector<Pixels> decoded;
   std::vector<std::uint8_t> full;
-  for (const PictureJob& job : jobs) decoded.push_back(DecodeOne(*factory.get(), job, full));
+  for (const PictureJob& job : jobs) decoded.push_back(DecodeOne(*factory.Get(), job, full));
   return decoded;
 }
 
