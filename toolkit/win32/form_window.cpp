@@ -1,5 +1,6 @@
 #include "toolkit/win32/form_window.h"
 
+#include <commctrl.h>
 #include <uxtheme.h>
 #include <vssym32.h>
 
@@ -52,17 +53,18 @@ bool IsPaddedLabel(const toolkit::ControlDef& definition) {
   return definition.kind == toolkit::ControlKind::Label && definition.singleLine;
 }
 
-// Push buttons pass every message to their class, and tell their window when they take the
-// focus, which a plain button tells no one.
-LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  const auto original = reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd, GCLP_WNDPROC));
-  const LRESULT result = CallWindowProcW(original, hwnd, message, wParam, lParam);
-  if (message == WM_SETFOCUS) {
-    if (auto* button = reinterpret_cast<ControlWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA))) {
-      button->TookFocus();
-    }
-  }
+// A push button tells its window when it takes the focus, which a plain button tells no one.
+LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                            DWORD_PTR button) {
+  const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+  if (message == WM_SETFOCUS) reinterpret_cast<ControlWindow*>(button)->TookFocus();
   return result;
+}
+
+// The window's data points at an object of ours, which its class's procedure finds there, until
+// the registration goes.
+Registration PointerIn(HWND hwnd) {
+  return Registration([hwnd] { SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0); });
 }
 
 }  // namespace
@@ -106,13 +108,21 @@ void ControlWindow::Create(HWND parent, HINSTANCE instance, const wchar_t* pictu
       CreateWindowExW(0, windowClass, Widen(definition_.caption).c_str(), style, 0, 0, 0, 0, parent,
                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), instance, nullptr);
   if (!hwnd_) throw toolkit::ToolkitError("Creating the control " + definition_.name + " failed");
-  if (definition_.kind == toolkit::ControlKind::PictureBox ||
-      definition_.kind == toolkit::ControlKind::PushButton) {
+  if (definition_.kind == toolkit::ControlKind::PictureBox) {
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    registrations_.push_back(PointerIn(hwnd_));
   }
   if (definition_.kind == toolkit::ControlKind::PushButton) {
-    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ButtonProc));
+    if (!SetWindowSubclass(hwnd_, ButtonProc, 0, reinterpret_cast<DWORD_PTR>(this))) {
+      throw toolkit::ToolkitError("Watching the focus of " + definition_.name + " failed");
+    }
+    registrations_.emplace_back([hwnd = hwnd_] { RemoveWindowSubclass(hwnd, ButtonProc, 0); });
   }
+}
+
+void ControlWindow::Forget() {
+  registrations_.clear();
+  hwnd_ = nullptr;
 }
 
 void ControlWindow::TookFocus() {
@@ -232,6 +242,7 @@ FormWindow::FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition
     throw;
   }
   toolkit_.WindowCreated(this);
+  registrations_.emplace_back([this] { toolkit_.WindowDestroyed(this); });
 }
 
 FormWindow::PendingPictures FormWindow::StartDecodingPictures() const {
@@ -284,6 +295,7 @@ void FormWindow::CreateFrame(const wchar_t* formClass) {
                           outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
                           toolkit_.instance(), this);
   if (!hwnd_) throw toolkit::ToolkitError("Creating the window " + definition_.name + " failed");
+  registrations_.push_back(PointerIn(hwnd_));  // put there with the window's first message
 }
 
 void FormWindow::CreateControls(const wchar_t* pictureClass) {
@@ -322,18 +334,15 @@ FormWindow::~FormWindow() {
 
 void FormWindow::DestroyNow() {
   if (!hwnd_) return;
-  HWND hwnd = hwnd_;
-  // From here on the window's messages are the system's alone: this object may be half gone.
-  SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-  for (const auto& control : controls_) {
-    if (control->hwnd()) SetWindowLongPtrW(control->hwnd(), GWLP_USERDATA, 0);
-    control->Forget();
-  }
-  hwnd_ = nullptr;
+  const HWND hwnd = std::exchange(hwnd_, nullptr);
+  // Whatever the window registered goes before the window does: from here on its messages are
+  // the system's alone, and this object may be half gone.
+  registrations_.clear();
+  status_.reset();
+  for (const auto& control : controls_) control->Forget();
   savedFocus_ = nullptr;
   DestroyWindow(hwnd);
   fonts_.clear();  // only now that no control uses them
-  toolkit_.WindowDestroyed(this);
 }
 
 toolkit::Control& FormWindow::FindControl(std::string_view name) {

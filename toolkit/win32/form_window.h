@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "toolkit/rules/handler_focus.h"
+#include "toolkit/win32/registration.h"
 #include "toolkit/win32/win32_accessibility.h"
 #include "toolkit/win32/win32_toolkit.h"
 
@@ -50,8 +51,8 @@ class ControlWindow final : public toolkit::Control {
   const toolkit::ControlDef& definition() const { return definition_; }
   const toolkit::TwipsRect& placement() const { return placement_; }
   bool IsButton() const { return definition_.kind == toolkit::ControlKind::PushButton; }
-  // The on-screen control is gone with its window.
-  void Forget() { hwnd_ = nullptr; }
+  // The on-screen control is about to go with its window: what it registered goes now.
+  void Forget();
   // The picture that the window decoded for this box when it was built.
   void HoldPicture(toolkit::PictureRef picture) { picture_ = std::move(picture); }
 
@@ -62,6 +63,7 @@ class ControlWindow final : public toolkit::Control {
   int id_;
   std::size_t index_;
   HWND hwnd_ = nullptr;
+  std::vector<Registration> registrations_;
   toolkit::PictureRef picture_;
 };
 
@@ -158,6 +160,7 @@ class FormWindow final : public toolkit::Window {
   toolkit::FormDef definition_;
   toolkit::WindowEvents& events_;
   HWND hwnd_ = nullptr;
+  std::vector<Registration> registrations_;
   DWORD style_ = 0;
   DWORD exStyle_ = 0;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;

@@ -1,12 +1,15 @@
 #include "toolkit/win32/win32_accessibility.h"
 
 #include <oleacc.h>
+#include <wrl/client.h>
 
 #include <algorithm>
 #include <utility>
 
 namespace toolkit::win32 {
 namespace {
+
+using Microsoft::WRL::ComPtr;
 
 // The UI Automation property that marks an element live; its values Off 0, Polite 1,
 // Assertive 2. MinGW's headers do not carry it.
@@ -15,11 +18,13 @@ constexpr GUID kLiveSettingProperty = {
 constexpr long kLivePolite = 1;
 
 // The system's client object for a window, with a role of our own, hidden where asked, and
-// with some child windows left out. Everything else is the system's.
+// with some child windows left out. Everything else is the system's. Not the annotation service
+// (IAccPropServices): it cannot leave children out, and Wine's answers E_NOTIMPL to every
+// annotation, so that screen readers there would hear no dialog and no pictures.
 class ClientObject final : public IAccessible {
  public:
-  ClientObject(HWND hwnd, IAccessible* system, AccessibleClient client)
-      : hwnd_(hwnd), system_(system), client_(std::move(client)) {}
+  ClientObject(HWND hwnd, ComPtr<IAccessible> system, AccessibleClient client)
+      : hwnd_(hwnd), system_(std::move(system)), client_(std::move(client)) {}
   ClientObject(const ClientObject&) = delete;
   ClientObject& operator=(const ClientObject&) = delete;
 
@@ -148,7 +153,7 @@ class ClientObject final : public IAccessible {
   }
 
  private:
-  ~ClientObject() { system_->Release(); }
+  ~ClientObject() = default;
 
   static bool IsSelf(const VARIANT& child) {
     return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
@@ -169,7 +174,7 @@ class ClientObject final : public IAccessible {
 
   ULONG references_ = 1;
   HWND hwnd_;
-  IAccessible* system_;
+  ComPtr<IAccessible> system_;
   AccessibleClient client_;
 };
 
@@ -177,12 +182,12 @@ class ClientObject final : public IAccessible {
 
 LRESULT AnswerGetObject(HWND hwnd, WPARAM wParam, LPARAM lParam, const AccessibleClient& client) {
   if (static_cast<LONG>(lParam) != OBJID_CLIENT) return 0;
-  IAccessible* system = nullptr;
+  ComPtr<IAccessible> system;
   if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, IID_IAccessible,
-                                       reinterpret_cast<void**>(&system)))) {
+                                       reinterpret_cast<void**>(system.GetAddressOf())))) {
     return 0;
   }
-  auto* object = new ClientObject(hwnd, system, client);
+  auto* object = new ClientObject(hwnd, std::move(system), client);
   const LRESULT result = LresultFromObject(IID_IAccessible, wParam, object);
   object->Release();  // the result holds its own reference
   return result;
@@ -201,29 +206,26 @@ LiveStatus::LiveStatus(HWND parent, HINSTANCE instance) {
   hwnd_ = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | SS_NOPREFIX, 0, 0, 0, 0,
                           parent, nullptr, instance, nullptr);
   if (!hwnd_) throw toolkit::ToolkitError("Creating the window's status text failed");
-  IAccPropServices* services = nullptr;
-  if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                 IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
-    VARIANT live;
-    VariantInit(&live);
-    live.vt = VT_I4;
-    live.lVal = kLivePolite;
-    annotated_ = SUCCEEDED(services->SetHwndProp(hwnd_, static_cast<DWORD>(OBJID_CLIENT),
-                                                 CHILDID_SELF, kLiveSettingProperty, live));
-    services->Release();
+  ComPtr<IAccPropServices> services;
+  if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                              IID_IAccPropServices,
+                              reinterpret_cast<void**>(services.GetAddressOf())))) {
+    return;
   }
-}
-
-LiveStatus::~LiveStatus() {
-  if (annotated_) {
-    IAccPropServices* services = nullptr;
-    if (SUCCEEDED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                   IID_IAccPropServices, reinterpret_cast<void**>(&services)))) {
-      MSAAPROPID property = kLiveSettingProperty;
-      services->ClearHwndProps(hwnd_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &property, 1);
-      services->Release();
-    }
+  VARIANT live;
+  VariantInit(&live);
+  live.vt = VT_I4;
+  live.lVal = kLivePolite;
+  if (FAILED(services->SetHwndProp(hwnd_, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                   kLiveSettingProperty, live))) {
+    return;  // Wine has no annotation service; NVDA speaks the change all the same
   }
+  // The service keeps the annotation by window handle, which the system hands out again once
+  // this window is gone.
+  annotation_ = Registration([services, hwnd = hwnd_] {
+    MSAAPROPID property = kLiveSettingProperty;
+    services->ClearHwndProps(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &property, 1);
+  });
 }
 
 void LiveStatus::Announce(const std::wstring& text) {

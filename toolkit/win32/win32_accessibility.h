@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "toolkit/win32/registration.h"
 #include "toolkit/win32/win32_toolkit.h"
 
 namespace toolkit::win32 {
@@ -33,9 +34,9 @@ long ControlRole(const toolkit::ControlDef& definition);
 // polite, given through the system's annotation service).
 class LiveStatus final {
  public:
-  // Made inside `parent`; ToolkitError when the window cannot be made.
+  // Made inside `parent`; ToolkitError when the window cannot be made. Its window goes with
+  // `parent`; let this go before that.
   LiveStatus(HWND parent, HINSTANCE instance);
-  ~LiveStatus();
   LiveStatus(const LiveStatus&) = delete;
   LiveStatus& operator=(const LiveStatus&) = delete;
 
@@ -44,7 +45,7 @@ class LiveStatus final {
 
  private:
   HWND hwnd_ = nullptr;
-  bool annotated_ = false;
+  Registration annotation_;
 };
 
 }  // namespace toolkit::win32

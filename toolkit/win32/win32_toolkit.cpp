@@ -190,8 +190,7 @@ void Win32Toolkit::WindowCreated(FormWindow* window) {
 }
 
 void Win32Toolkit::WindowDestroyed(FormWindow* window) {
-  // A window that failed while it was built never joined the program's windows.
-  if (std::erase(windows_, window) == 0) return;
+  std::erase(windows_, window);
   // The program ends with its last window.
   if (windows_.empty() && !ended_) {
     ended_ = true;
