@@ -23,7 +23,10 @@ EXPECTED_ROLES = {"frame", "dialog", "panel", "image", "push button", "label", "
 SYMBOLS = {"1": "cherries", "2": "bell", "3": "lemon", "4": "seven"}
 FOUR = "Four of a Kind:" + " " * 42 + "20 Tokens"
 THREE = "Three of a Kind:" + " " * 40 + "10 Tokens"
-TIMEOUT = 10.0
+# How long to wait for what the game shows or says; a machine busy with builds can take
+# seconds over what takes a fraction of one, and a new program may take longer to reach the bus.
+TIMEOUT = 30.0
+START_TIMEOUT = 60.0
 
 
 def pump(until, timeout=TIMEOUT):
@@ -40,10 +43,36 @@ def pump(until, timeout=TIMEOUT):
     return until()
 
 
+def gone(error):
+    """Whether AT-SPI answered that the object is no longer there: a window that closes takes
+    its objects off the bus between our listing them and reading them."""
+    return isinstance(error, GLib.Error) and (
+        "No such object path" in str(error) or "UnknownObject" in str(error))
+
+
+def children(node):
+    """The node's children as they are now; none when the node itself has gone."""
+    try:
+        count = node.childCount
+    except GLib.Error as error:
+        if gone(error):
+            return []
+        raise
+    found = []
+    for index in range(count):
+        try:
+            child = node.getChildAtIndex(index)
+        except GLib.Error as error:
+            if gone(error):
+                continue
+            raise
+        if child is not None:
+            found.append(child)
+    return found
+
+
 def descendants(node):
-    for child in node:
-        if child is None:
-            continue
+    for child in children(node):
         yield child
         yield from descendants(child)
 
@@ -82,10 +111,13 @@ class ScriptedGame:
         pyatspi.Registry.registerEventListener(self._listener, "object:state-changed:showing")
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.process = subprocess.Popen([GAME, *pulls], env=env)
-        self.app = pump(self._find_app)
+        self.app = pump(self._find_app, START_TIMEOUT)
         if not self.app:
+            status = self.process.poll()
             self.close()
-            raise AssertionError("the game did not appear on the accessibility bus")
+            raise AssertionError("the game did not appear on the accessibility bus ("
+                                 + ("still running" if status is None else f"ended with {status}")
+                                 + ")")
         self.main = pump(lambda: self.window("frame", MAIN_TITLE))
         if not self.main:
             self.close()
@@ -95,12 +127,14 @@ class ScriptedGame:
 
     def _find_app(self):
         desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
+        for app in children(desktop):
             try:
-                if app is not None and app.get_process_id() == self.process.pid:
+                if app.get_process_id() == self.process.pid:
                     return app
             except Exception:  # an application going away while we look
                 continue
+        # Not there yet, or the news of its arrival was missed: ask the registry afresh.
+        desktop.clear_cache()
         return None
 
     def _on_showing(self, event):
@@ -115,10 +149,13 @@ class ScriptedGame:
             self.process.wait(timeout=TIMEOUT)
 
     def window(self, window_role, title):
-        for window in self.app:
-            if window is not None and role(window) == window_role and window.name == title \
-               and showing(window):
-                return window
+        for window in children(self.app):
+            try:
+                if role(window) == window_role and window.name == title and showing(window):
+                    return window
+            except GLib.Error as error:
+                if not gone(error):
+                    raise
         return None
 
     def button(self, window, name):
