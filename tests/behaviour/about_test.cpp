@@ -1,9 +1,8 @@
 // The About window: one at a time, built anew after each close with its texts from the
-// program's identity, closed alike by OK, Enter, Esc, Space and the close box, its place,
+// program's identity, closed alike by OK, Enter, Esc, Space and the close box, its frame and place,
 // layout and drawn separators, and the main window playing on beside it.
 #include <array>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -25,13 +24,6 @@ const std::vector<std::string> kBoth{"About Zarnel Slots", "Zarnel Slots v2"};
 
 class AboutTest : public MainWindowTest {
  protected:
-  // A click on the main window's About; the About window object it shows.
-  ui::frmAbout& OpenAbout() {
-    driver_.Click(window_, "cmdAbout");
-    if (!window_.about()) throw std::logic_error("About made no About window");
-    return *window_.about();
-  }
-
   void ExpectDefinedTexts(ui::frmAbout& about) {
     EXPECT_TRUE(driver_.WindowShown(about));
     EXPECT_EQ(driver_.Title(about), "About Zarnel Slots");
@@ -196,6 +188,12 @@ constexpr Placement kPlacements[] = {
 };
 
 constexpr PixelRect kClientArea{156, 129, 289, 191};
+
+// A fixed dialog that only closes, and no child or transient of the main window: not kept
+// above it, not minimised with it.
+TEST_F(AboutTest, IsAFixedDialogOfItsOwn) {
+  EXPECT_EQ(driver_.WindowFrame(OpenAbout()), (Frame{.closeBox = true}));
+}
 
 TEST_F(AboutTest, OpensAtItsOwnPlaceWithItsLayoutAtTheScreensScale) {
   ui::frmAbout& about = OpenAbout();

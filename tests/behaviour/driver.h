@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -56,6 +57,27 @@ struct TextFit {
   int roomWidth = 0;
   int roomHeight = 0;
   int lineHeight = 0;
+};
+
+// What a window's frame offers, and whether it belongs to another window (a child, an owned or
+// a transient window: kept above that one and minimised with it).
+struct Frame {
+  bool minimiseBox = false;
+  bool maximiseBox = false;
+  bool closeBox = false;
+  bool resizable = false;
+  bool owned = false;
+  friend bool operator==(const Frame&, const Frame&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const Frame& f) {
+    return out << "{minimise " << f.minimiseBox << ", maximise " << f.maximiseBox << ", close "
+               << f.closeBox << ", resizable " << f.resizable << ", owned " << f.owned << "}";
+  }
+};
+
+// The report of an error that no handler took, as the user sees it.
+struct ErrorReport {
+  std::string title;
+  std::string text;
 };
 
 // The colour schemes that users pick: the standard light one, a dark one, black high contrast.
@@ -152,6 +174,18 @@ class Driver {
   virtual bool Minimised(toolkit::Form& form) = 0;
   // The close command of the window's frame.
   virtual void CloseBox(toolkit::Form& form) = 0;
+  virtual Frame WindowFrame(toolkit::Form& form) = 0;
+  // Whether the user can work in the window now: no other window of the program holds the
+  // input to itself.
+  virtual bool TakesInput(toolkit::Form& form) = 0;
+
+  // A click that is on its way to a control, queued behind what is being handled now; it
+  // arrives the next time events are handled, if the control is still there, shown or not.
+  virtual void QueueClick(toolkit::Form& form, std::string_view control) = 0;
+  // The report of an unhandled error that is on the screen; nullopt while there is none.
+  virtual std::optional<ErrorReport> ErrorReportShown() = 0;
+  // OK on the report that is shown.
+  virtual void AcceptErrorReport() = 0;
 };
 
 // The driver of the backend that this test program is built for.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "game/random_source.h"
@@ -14,6 +15,7 @@
 #include "tests/support/main_window_state.h"
 #include "tests/support/scripted_random_source.h"
 #include "tests/support/scripted_symbols.h"
+#include "ui/frmAbout.h"
 #include "ui/frmSlots.h"
 #include "ui/program_identity.h"
 
@@ -56,6 +58,14 @@ class MainWindowTest : public testing::Test {
   // The next pull draws these four symbols.
   void Draw(std::initializer_list<int> symbols) {
     for (const int symbol : symbols) random_.Append({ValueFor(symbol)});
+  }
+
+  // A click on the main window's About; the About window that it shows. Without one the test
+  // stops here, as at a failed ASSERT (which cannot return a reference).
+  ui::frmAbout& OpenAbout() {
+    driver_.Click(window_, "cmdAbout");
+    if (!window_.about()) throw std::logic_error("About showed no About window");
+    return *window_.about();
   }
 
   std::string Balance() { return driver_.Text(window_, "lblYourTokens"); }

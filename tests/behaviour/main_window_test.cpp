@@ -1,5 +1,5 @@
-// The main window as start-up shows it: its texts, its layout at the screen's scale and its
-// focus.
+// The main window as start-up shows it: its frame, its texts, its layout at the screen's scale and
+// its focus.
 #include <string>
 #include <vector>
 
@@ -7,6 +7,11 @@
 
 namespace behaviour {
 namespace {
+
+// Fixed in size, so nothing to maximise into; minimised on its own; no other window's.
+TEST_F(MainWindowTest, IsAFixedMinimisableWindowOfItsOwn) {
+  EXPECT_EQ(driver_.WindowFrame(window_), (Frame{.minimiseBox = true, .closeBox = true}));
+}
 
 TEST_F(MainWindowTest, FirstDisplayShowsANewGame) {
   EXPECT_TRUE(driver_.WindowShown(window_));

@@ -165,12 +165,6 @@ double TextContrast(Driver& driver, toolkit::Form& form, const char* control) {
 class ScreenTest : public MainWindowTest {
  protected:
   double Scale() { return driver_.Scale(window_); }
-  ui::frmAbout& OpenAbout() {
-    driver_.Click(window_, "cmdAbout");
-    EXPECT_NE(window_.about(), nullptr);
-    driver_.Pump();
-    return *window_.about();
-  }
 };
 
 constexpr const char* kOneLine = "one line";
@@ -221,6 +215,7 @@ TEST_F(ScreenTest, EveryCaptionFitsItsControl) {
     ExpectFits(driver_, window_, caption);
   }
   ui::frmAbout& about = OpenAbout();
+  driver_.Pump();
   for (const Caption& caption : kAboutCaptions) {
     SCOPED_TRACE(caption.control);
     ExpectFits(driver_, about, caption);
@@ -360,6 +355,7 @@ TEST_P(ThemeTest, EveryTextReadsAndTheSeparatorsTakeTheThemesShades) {
   SCOPED_TRACE("scale " + std::to_string(Scale()));
   const std::unique_ptr<ThemeInUse> theme = driver_.UseTheme(GetParam());
   ui::frmAbout& about = OpenAbout();
+  driver_.Pump();
   for (const char* control : kMainTexts) {
     EXPECT_GE(TextContrast(driver_, window_, control), toolkit::kMinimumTextContrast) << control;
   }
@@ -387,6 +383,7 @@ TEST_F(ScreenTest, LightThemeKeepsTheDefinedColours) {
   SCOPED_TRACE("scale " + std::to_string(Scale()));
   const std::unique_ptr<ThemeInUse> theme = driver_.UseTheme(Theme::Light);
   ui::frmAbout& about = OpenAbout();
+  driver_.Pump();
   for (const char* black : {"lblTitle", "lblDescription", "lblDisclaimer"}) {
     const Image pixels = driver_.Grab(about, black);
     EXPECT_NE(std::find(pixels.pixels.begin(), pixels.pixels.end(), Colour{0, 0, 0}),

@@ -1,4 +1,4 @@
-// The About window on Qt: its widgets, frame flags, fonts and colours, and what reaches the
+// The About window on Qt: its widgets, fonts and colours, and what reaches the
 // screen while it is built. The behaviour common to both backends is in tests/behaviour.
 #include <QApplication>
 #include <QColor>
@@ -8,12 +8,10 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPoint>
-#include <QWindow>
 #include <array>
 #include <functional>
 #include <memory>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -68,15 +66,7 @@ class ScreenWatch final : public QObject {
   int shows_ = 0;
 };
 
-class QtAboutTest : public MainWindowTest {
- protected:
-  // A click on the main window's About; the About window object it shows.
-  ui::frmAbout& OpenAbout() {
-    driver_.Click(window_, "cmdAbout");
-    if (!window_.about()) throw std::logic_error("About made no About window");
-    return *window_.about();
-  }
-};
+using QtAboutTest = MainWindowTest;
 
 TEST_F(QtAboutTest, ASecondAboutShowsTheSameWidgets) {
   ui::frmAbout& about = OpenAbout();
@@ -112,10 +102,6 @@ TEST_F(QtAboutTest, IsAFixedDialogWithTheWindowFontAndOnlyOKTakesTheFocus) {
   QWidget& top = QtDriver::TopLevel(about);
   EXPECT_TRUE(top.isWindow());
   EXPECT_EQ(driver_.ClientArea(about), (PixelRect{156, 129, 289, 191}));
-  const Qt::WindowFlags flags = top.windowFlags();
-  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_EQ(top.minimumSize(), top.maximumSize());
   top.resize(400, 300);
   EXPECT_EQ(top.size(), QSize(289, 191)) << "the window could be resized";
 
@@ -165,16 +151,6 @@ TEST_F(QtAboutTest, ThreeLabelsAreBlackAndTheVersionFollowsTheSystemsTextColour)
   }
   EXPECT_EQ(QtDriver::Widget(about, "lblVersion").palette().color(QPalette::WindowText),
             QColor(0, 0, 255));
-}
-
-TEST_F(QtAboutTest, IsNoChildOrTransientOfTheMainWindow) {
-  ui::frmAbout& about = OpenAbout();
-  // Nobody's child and no transient of the main window: not kept above it, not minimised
-  // with it.
-  QWidget& top = QtDriver::TopLevel(about);
-  EXPECT_EQ(top.parentWidget(), nullptr);
-  ASSERT_NE(top.windowHandle(), nullptr);
-  EXPECT_EQ(top.windowHandle()->transientParent(), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -9,12 +10,14 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -424,6 +427,40 @@ bool QtDriver::Minimised(toolkit::Form& form) {
 
 void QtDriver::CloseBox(toolkit::Form& form) {
   TopLevel(form).close();
+}
+
+Frame QtDriver::WindowFrame(toolkit::Form& form) {
+  const QWidget& top = TopLevel(form);
+  const Qt::WindowFlags flags = top.windowFlags();
+  const QWindow* handle = top.windowHandle();
+  return {flags.testFlag(Qt::WindowMinimizeButtonHint),
+          flags.testFlag(Qt::WindowMaximizeButtonHint),
+          flags.testFlag(Qt::WindowCloseButtonHint) && flags.testFlag(Qt::WindowSystemMenuHint),
+          top.minimumSize() != top.maximumSize(),
+          top.parentWidget() != nullptr || (handle && handle->transientParent() != nullptr)};
+}
+
+bool QtDriver::TakesInput(toolkit::Form& form) {
+  const QWidget& top = TopLevel(form);
+  const QWidget* modal = QApplication::activeModalWidget();
+  return top.isEnabled() && (!modal || modal == &top);
+}
+
+void QtDriver::QueueClick(toolkit::Form& form, std::string_view control) {
+  if (!form.IsLoaded()) return;
+  auto* button = qobject_cast<QAbstractButton*>(&Widget(form, control));
+  if (!button) throw std::logic_error(std::string(control) + " is no button");
+  QMetaObject::invokeMethod(button, &QAbstractButton::click, Qt::QueuedConnection);
+}
+
+std::optional<ErrorReport> QtDriver::ErrorReportShown() {
+  const auto* box = qobject_cast<const QMessageBox*>(QApplication::activeModalWidget());
+  if (!box) return std::nullopt;
+  return ErrorReport{box->windowTitle().toStdString(), box->text().toStdString()};
+}
+
+void QtDriver::AcceptErrorReport() {
+  if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
 }
 
 }  // namespace behaviour

@@ -42,6 +42,11 @@ class QtDriver final : public Driver {
   void Restore(toolkit::Form& form) override;
   bool Minimised(toolkit::Form& form) override;
   void CloseBox(toolkit::Form& form) override;
+  Frame WindowFrame(toolkit::Form& form) override;
+  bool TakesInput(toolkit::Form& form) override;
+  void QueueClick(toolkit::Form& form, std::string_view control) override;
+  std::optional<ErrorReport> ErrorReportShown() override;
+  void AcceptErrorReport() override;
 
   toolkit::qt::QtToolkit& qt() { return toolkit_; }
 

@@ -1,4 +1,4 @@
-// The main window on Qt: its frame flags, widget tree, fonts and focus chain.
+// The main window on Qt: its widget tree, fonts and focus chain.
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -15,17 +15,6 @@ namespace behaviour {
 namespace {
 
 using QtMainWindowTest = MainWindowTest;
-
-TEST_F(QtMainWindowTest, IsAFixedMinimisableTopLevelWindow) {
-  const Qt::WindowFlags flags = QtDriver::TopLevel(window_).windowFlags();
-  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
-  EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
-  // Fixed size: no resizing, so nothing to maximise into.
-  EXPECT_EQ(QtDriver::TopLevel(window_).minimumSize(), QtDriver::TopLevel(window_).maximumSize());
-  EXPECT_EQ(QtDriver::TopLevel(window_).parentWidget(), nullptr) << "the window has no owner";
-}
 
 // Every control in its container, with its font and focus policy.
 struct ControlRow {

@@ -536,4 +536,59 @@ void Win32Driver::CloseBox(toolkit::Form& form) {
   Pump();
 }
 
+Frame Win32Driver::WindowFrame(toolkit::Form& form) {
+  HWND window = Handle(form);
+  const LONG style = GetWindowLongW(window, GWL_STYLE);
+  // The frame's buttons come with its window menu.
+  const bool menu = (style & WS_SYSMENU) != 0;
+  const bool noClose = (GetClassLongPtrW(window, GCL_STYLE) & CS_NOCLOSE) != 0;
+  return {menu && (style & WS_MINIMIZEBOX) != 0, menu && (style & WS_MAXIMIZEBOX) != 0,
+          menu && !noClose, (style & WS_THICKFRAME) != 0,
+          (style & WS_CHILD) != 0 || GetWindow(window, GW_OWNER) != nullptr};
+}
+
+bool Win32Driver::TakesInput(toolkit::Form& form) {
+  return IsWindowEnabled(Handle(form)) != 0;
+}
+
+void Win32Driver::QueueClick(toolkit::Form& form, std::string_view control) {
+  if (!form.IsLoaded()) return;
+  HWND button = Handle(form, control);
+  if (!IsWindow(button)) return;  // gone with its window: nothing to click any more
+  RECT client{};
+  GetClientRect(button, &client);
+  const LPARAM centre = MAKELPARAM(client.right / 2, client.bottom / 2);
+  PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+  PostMessageW(button, WM_LBUTTONUP, 0, centre);
+}
+
+namespace {
+
+// A message box is a dialog of the system's class; the error report is the only one the
+// program shows.
+HWND ReportBox() {
+  HWND found = nullptr;
+  while ((found = FindWindowExW(nullptr, found, L"#32770", nullptr)) != nullptr) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(found, &process);
+    if (process == GetCurrentProcessId() && IsWindowVisible(found)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::optional<ErrorReport> Win32Driver::ErrorReportShown() {
+  HWND box = ReportBox();
+  if (!box) return std::nullopt;
+  constexpr int kMessageText = 0xFFFF;  // the message box's text control
+  wchar_t text[2048] = {};
+  GetDlgItemTextW(box, kMessageText, text, 2048);
+  return ErrorReport{WindowText(box), Narrow(text)};
+}
+
+void Win32Driver::AcceptErrorReport() {
+  if (HWND box = ReportBox()) PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
 }  // namespace behaviour

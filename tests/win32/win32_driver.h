@@ -45,6 +45,11 @@ class Win32Driver final : public Driver {
   void Restore(toolkit::Form& form) override;
   bool Minimised(toolkit::Form& form) override;
   void CloseBox(toolkit::Form& form) override;
+  Frame WindowFrame(toolkit::Form& form) override;
+  bool TakesInput(toolkit::Form& form) override;
+  void QueueClick(toolkit::Form& form, std::string_view control) override;
+  std::optional<ErrorReport> ErrorReportShown() override;
+  void AcceptErrorReport() override;
 
   static HWND Handle(toolkit::Form& form);
   static HWND Handle(toolkit::Form& form, std::string_view control);
