@@ -1,4 +1,7 @@
-// How the program ends: Exit, the close box of its last window; and what does not end it.
+// How the program ends: Exit, the close box of its last window, an error that no handler
+// takes; and what does not end it.
+#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@ TEST_F(ProgramEndTest, ExitHidesEveryWindowAndEndsTheLoop) {
 
   EXPECT_EQ(driver_.RunLoop([this] {
     driver_.Click(window_, "cmdExit");
+    driver_.QueueClick(window_, "cmdPull");  // the player's next click, already on its way
     return false;
   }),
             0);
@@ -24,11 +28,42 @@ TEST_F(ProgramEndTest, ExitHidesEveryWindowAndEndsTheLoop) {
   EXPECT_FALSE(window_.about()->IsLoaded() && driver_.WindowShown(*window_.about()));
   EXPECT_FALSE(window_.IsLoaded() && driver_.WindowShown(window_));
 
-  // No handler runs after the end.
+  // No handler runs after the end, not even for the click that was on its way.
   Draw({2, 2, 2, 2});
   driver_.Pump();
   EXPECT_EQ(StateOf(window_).intTokens, 50);
   EXPECT_EQ(random_.remaining(), 4u);
+}
+
+using ProgramEndDeathTest = ProgramEndTest;
+
+// The balance overflows inside the pull's handler: the player is told while no window of the
+// program takes input, and the program ends with a failure status before the balance line
+// shows a wrapped number. The step stands in for the player who reads the report and closes it.
+TEST_F(ProgramEndDeathTest, AnErrorNoHandlerTakesIsReportedAndEndsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto overflowingPull = [this] {
+    StateOf(window_).intTokens = 32760;
+    Draw({2, 2, 2, 2});  // 32755 + 20 does not fit in 16 bits
+    driver_.OnEachTurn([this] {
+      const std::optional<ErrorReport> report = driver_.ErrorReportShown();
+      if (!report) return true;
+      std::fprintf(stderr, "report [%s]: %s\nbalance shown: %s\nmain window takes input: %d\n",
+                   report->title.c_str(), report->text.c_str(), Balance().c_str(),
+                   int{driver_.TakesInput(window_)});
+      std::fflush(stderr);
+      driver_.AcceptErrorReport();
+      return false;
+    });
+    driver_.Click(window_, "cmdPull");
+    driver_.Toolkit().Run();
+    std::fprintf(stderr, "the program went on\n");
+  };
+  // Written for the plain regular expressions that GoogleTest has on Windows.
+  EXPECT_EXIT(overflowingPull(), testing::ExitedWithCode(1),
+              "report \\[Zarnel Slots\\]: An unexpected error ended the game\\.\\s+"
+              "Overflow: 32755 \\+ 20 does not fit in a 16-bit integer\\s+"
+              "balance shown: You have 50 tokens remaining\\s+main window takes input: 0\\s+$");
 }
 
 TEST_F(ProgramEndTest, TheCloseBoxOfTheOnlyWindowEndsTheProgram) {

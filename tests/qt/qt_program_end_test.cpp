@@ -1,5 +1,5 @@
-// How the program ends on Qt: a click on its way after Exit, and an unhandled error, reported
-// in a message box that the test reads.
+// How the program ends on Qt when a pull fails: reported once, in a message box that the test
+// reads, and nothing of the program runs after it.
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,48 +14,6 @@
 
 namespace behaviour {
 namespace {
-
-using QtProgramEndTest = MainWindowTest;
-
-// The widgets outlive the end, hidden: a click still on its way reaches no handler.
-TEST_F(QtProgramEndTest, AClickAfterExitReachesNoHandler) {
-  EXPECT_EQ(driver_.RunLoop([this] {
-    driver_.Click(window_, "cmdExit");
-    return false;
-  }),
-            0);
-  Draw({2, 2, 2, 2});
-  static_cast<QPushButton&>(QtDriver::Widget(window_, "cmdPull")).click();
-  EXPECT_EQ(StateOf(window_).intTokens, 50);
-  EXPECT_EQ(random_.remaining(), 4u);
-}
-
-using QtProgramEndDeathTest = QtProgramEndTest;
-
-// The balance overflows inside the pull's handler: the player is told, and the program ends
-// with a failure status before the balance line shows a wrapped number.
-TEST_F(QtProgramEndDeathTest, AnOverflowIsReportedAndEndsTheProgram) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto overflowingPull = [this] {
-    StateOf(window_).intTokens = 32760;
-    Draw({2, 2, 2, 2});  // 32755 + 20 does not fit in 16 bits
-    QTimer closer;
-    QObject::connect(&closer, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      std::fprintf(stderr, "report [%s]: %s\nbalance shown: %s\n",
-                   box->windowTitle().toUtf8().constData(), box->text().toUtf8().constData(),
-                   Balance().c_str());
-      std::fflush(stderr);
-      box->accept();
-    });
-    closer.start(10);
-    driver_.Click(window_, "cmdPull");
-  };
-  EXPECT_EXIT(overflowingPull(), testing::ExitedWithCode(1),
-              "report \\[Zarnel Slots\\]: An unexpected error ended the game\\..*"
-              "Overflow: 32755 \\+ 20.*balance shown: You have 50 tokens remaining");
-}
 
 // Hands out the values of one failing pull after the start-up's seed; any draw or reseed
 // beyond them means that a handler ran after the error, and ends the process with status 4.

@@ -1,22 +1,16 @@
-// Start-up on the real Qt toolkit when a picture cannot be decoded: the player is told and
-// the program ends, instead of showing a window with blank reels.
-#include <QApplication>
+// Start-up on the real Qt toolkit: damaged pictures raise an error (the report that follows is
+// in the behaviour suite), and Qt's own command-line options are not read.
 #include <QByteArray>
-#include <QMessageBox>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QResource>
-#include <QTimer>
-#include <cstdio>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "app/startup.h"
 #include "tests/qt/decoded_artwork.h"
-#include "tests/support/picture_renaming_toolkit.h"
 #include "toolkit/qt/qt_pictures.h"
-#include "toolkit/qt/qt_toolkit.h"
+#include "toolkit/toolkit.h"
 
 namespace behaviour {
 namespace {
@@ -50,27 +44,6 @@ TEST(PictureDecodeTest, DamagedFilesRaiseAToolkitError) {
     }
   }
   EXPECT_EQ(DecodeToSize(whole, "whole", QSize(55, 55)).size(), QSize(55, 55));
-}
-
-TEST(StartupDeathTest, APictureThatCannotBeDecodedIsReportedAndEndsTheProgram) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto start = [] {
-    QTimer reader;
-    QObject::connect(&reader, &QTimer::timeout, [] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      std::fprintf(stderr, "report: %s\n", box->text().toUtf8().constData());
-      std::fflush(stderr);
-      box->accept();
-    });
-    reader.start(10);
-    toolkit::qt::QtToolkit qt;
-    toolkit::testing::PictureRenamingToolkit toolkit(qt, "symbol1", "symbol9");
-    app::RunProgram(toolkit);
-    std::fprintf(stderr, "start-up went on\n");
-  };
-  EXPECT_EXIT(start(), testing::ExitedWithCode(1),
-              "report: An unexpected error ended the game\\..*symbol9 is not in the program");
 }
 
 // The program takes no command line: Qt's own options there are not read. A platform that does
