@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,18 +19,12 @@
 #include "tests/win32/at_dpi.h"
 #include "tests/win32/toolkit_peer.h"
 #include "tests/win32/win32_driver.h"
+#include "toolkit/rules/picture_decode_size.h"
 #include "toolkit/win32/win32_toolkit.h"
 #include "toolkit/win32/window_placement.h"
 #include "ui/frmAbout.h"
 #include "ui/frmSlots.h"
 #include "ui/program_identity.h"
-
-namespace toolkit::win32 {
-// How a failing check shows a box size.
-void PrintTo(const BoxSize& size, std::ostream* out) {
-  *out << size.width << "x" << size.height;
-}
-}  // namespace toolkit::win32
 
 namespace {
 
@@ -158,6 +151,17 @@ double MeanDifference(HBITMAP bitmap, const toolkit::win32::Pixels& expected) {
   return sum / static_cast<double>(expected.bgra.size() / 4 * 3);
 }
 
+// The artwork as the main window decodes it when it is built on these monitors.
+toolkit::win32::Pixels Decoded(toolkit::win32::Win32Toolkit& toolkit, const std::string& symbol) {
+  int twips = 0;
+  for (const toolkit::ControlDef& control : ui::frmSlots::WindowDefinition().controls) {
+    if (!control.picture.empty()) twips = control.pictureDisplayTwips;
+  }
+  const int side = toolkit::PictureSideNeeded(
+      twips, static_cast<int>(toolkit::win32::Win32Toolkit::PicturesDpi()));
+  return toolkit::win32::DecodePictures({toolkit.PictureJobFor(symbol, side)}).at(0);
+}
+
 // A move to a monitor of another density (WM_DPICHANGED) leaves the pictures as sharp as a
 // fresh start there: made again from the decoded pictures, not from the old box size's, for
 // each size that the reel boxes come out at (they differ by a pixel at some densities), those
@@ -167,9 +171,17 @@ TEST_F(Windows, ADensityChangeKeepsThePicturesSharp) {
   for (const int symbol : {1, 2, 3, 4}) random_.Append({ValueFor(symbol)});
   driver_.Click(*main_, "cmdPull");
   std::vector<toolkit::PictureRef> held;
+  std::vector<toolkit::win32::Pixels> decoded;
   for (int symbol = 1; symbol <= 4; ++symbol) {
     held.push_back(main_->control("Image" + std::to_string(symbol)).Picture());
+    decoded.push_back(Decoded(toolkit, "symbol" + std::to_string(symbol)));
   }
+  struct Made {
+    int symbol;
+    toolkit::win32::BoxSize size;
+    HBITMAP bitmap;
+  };
+  std::vector<Made> before;  // what the boxes painted from at the previous density
   HWND window = Window(*main_);
   for (const UINT dpi : {120u, 144u, 192u, 96u}) {
     RECT suggested{};
@@ -181,26 +193,36 @@ TEST_F(Windows, ADensityChangeKeepsThePicturesSharp) {
       const toolkit::win32::BoxSize box{size.cx, size.cy};
       if (std::find(boxes.begin(), boxes.end(), box) == boxes.end()) boxes.push_back(box);
     }
+    for (const Made& old : before) {
+      if (std::find(boxes.begin(), boxes.end(), old.size) != boxes.end()) continue;
+      // Its bitmap is deleted, not kept beside the new ones.
+      EXPECT_EQ(GetObjectType(old.bitmap), 0U)
+          << "symbol " << old.symbol << " still keeps " << old.size.width << " pixels at " << dpi;
+    }
+    before.clear();
     for (int symbol = 1; symbol <= 4; ++symbol) {
       SCOPED_TRACE("symbol " + std::to_string(symbol) + " at " + std::to_string(dpi) + " dpi");
       const toolkit::PictureRef now = main_->control("Image" + std::to_string(symbol)).Picture();
       EXPECT_EQ(now, held[static_cast<std::size_t>(symbol - 1)]) << "decoded again";
       const auto* picture = dynamic_cast<const toolkit::win32::BitmapPicture*>(now.get());
       ASSERT_NE(picture, nullptr);
-      EXPECT_EQ(picture->KeptSizes(), boxes);
       for (const toolkit::win32::BoxSize box : boxes) {
         SCOPED_TRACE(std::to_string(box.width) + " pixels");
         ASSERT_EQ(box.width, box.height);
+        // What a box of this size paints from.
+        HBITMAP shown = picture->BitmapFor(box);
+        before.push_back({symbol, box, shown});
         // What a fresh start at this density shows, from the decode that serves every density;
         // made from an old box size's picture, it would differ.
-        EXPECT_EQ(MeanDifference(picture->Kept(box),
-                                 toolkit::win32::Reduce(picture->decoded(), box.width, box.height)),
+        EXPECT_EQ(MeanDifference(
+                      shown, toolkit::win32::Reduce(decoded[static_cast<std::size_t>(symbol - 1)],
+                                                    box.width, box.height)),
                   0);
         // And that decode holds the artwork's detail: up to 1.54 levels off measured, symbol 4's
         // fine detail at 109 pixels the most.
-        EXPECT_LT(MeanDifference(picture->Kept(box),
-                                 Artwork(toolkit, "symbol" + std::to_string(symbol), box.width)),
-                  2.0);
+        EXPECT_LT(
+            MeanDifference(shown, Artwork(toolkit, "symbol" + std::to_string(symbol), box.width)),
+            2.0);
       }
     }
   }

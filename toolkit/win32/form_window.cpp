@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <future>
 #include <string_view>
 #include <utility>
 
 #include "toolkit/rules/contrast.h"
 #include "toolkit/rules/padded_caption.h"
+#include "toolkit/rules/picture_decode_size.h"
 #include "toolkit/rules/separator_lines.h"
 #include "toolkit/rules/window_faces.h"
 #include "toolkit/win32/window_placement.h"
@@ -182,8 +182,6 @@ toolkit::PictureRef ControlWindow::Picture() const {
 
 namespace {
 
-constexpr UINT kPicturesServeDpi = 192;
-
 DWORD FrameStyle(const toolkit::FormDef& definition) {
   DWORD style = definition.border == toolkit::BorderStyle::FixedSingle
                     ? WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU
@@ -226,7 +224,7 @@ FormWindow::FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition
       style_(FrameStyle(definition)),
       exStyle_(FrameExStyle(definition)),
       focus_(toolkit::FocusOrder(definition)) {
-  PendingPictures pictures = StartDecodingPictures();
+  PictureDecodes pictures = StartDecodingPictures();
   CreateFrame(formClass);
   try {
     CreateControls(pictureClass);
@@ -245,31 +243,25 @@ FormWindow::FormWindow(Win32Toolkit& toolkit, const toolkit::FormDef& definition
   registrations_.emplace_back([this] { toolkit_.WindowDestroyed(this); });
 }
 
-FormWindow::PendingPictures FormWindow::StartDecodingPictures() const {
-  // The pictures decode beside the creation of the window, for the highest density among the
-  // monitors and at least 200 %, the most that common monitors ask for, so that a move to any of
-  // them, or to one plugged in later, scales the decoded pictures and decodes nothing again.
-  PendingPictures pending;
-  std::vector<PictureJob> jobs;
-  UINT highest = 0;
-  for (std::size_t index = 0; index < definition_.controls.size(); ++index) {
-    const toolkit::ControlDef& control = definition_.controls[index];
-    if (control.kind != toolkit::ControlKind::PictureBox || control.picture.empty()) continue;
-    if (highest == 0) highest = std::max(Win32Toolkit::HighestDpi(), kPicturesServeDpi);
-    const int side = MulDiv(control.pictureDisplayTwips, static_cast<int>(highest), 1440);
-    jobs.push_back(toolkit_.PictureJobFor(control.picture, side));
-    pending.boxes.push_back(index);
-  }
-  if (!jobs.empty()) pending.pixels = Win32Toolkit::StartDecoding(std::move(jobs));
-  return pending;
+FormWindow::PictureDecodes FormWindow::StartDecodingPictures() const {
+  return PictureDecodes(
+      definition_,
+      [this](const toolkit::ControlDef& box) {
+        // Its bytes lie in the executable's image, which outlives the decoding thread.
+        return toolkit_.PictureJobFor(
+            box.picture, toolkit::PictureSideNeeded(box.pictureDisplayTwips,
+                                                    static_cast<int>(Win32Toolkit::PicturesDpi())));
+      },
+      DecodePictures);
 }
 
-void FormWindow::HoldPictures(PendingPictures& pending) {
-  if (!pending.pixels.valid()) return;
-  std::vector<Pixels> decoded = pending.pixels.get();
-  for (std::size_t k = 0; k < pending.boxes.size(); ++k) {
-    ControlWindow& box = *controls_[pending.boxes[k]];
-    box.HoldPicture(std::make_shared<const BitmapPicture>(std::move(decoded[k])));
+void FormWindow::HoldPictures(PictureDecodes& decodes) {
+  const std::vector<toolkit::PictureRef> pictures =
+      decodes.Take([](Pixels&& decoded) -> toolkit::PictureRef {
+        return std::make_shared<const BitmapPicture>(std::move(decoded));
+      });
+  for (std::size_t index = 0; index < pictures.size(); ++index) {
+    if (pictures[index]) controls_[index]->HoldPicture(pictures[index]);
   }
   KeepPictureSizes();
 }

@@ -2,7 +2,6 @@
 
 // The live window and controls behind a toolkit::Form on Win32. Internal to toolkit/win32.
 
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/picture_decodes.h"
 #include "toolkit/rules/handler_focus.h"
 #include "toolkit/win32/registration.h"
 #include "toolkit/win32/win32_accessibility.h"
@@ -102,19 +102,14 @@ class FormWindow final : public toolkit::Window {
  private:
   enum class Placement { Initial, Keep, Suggested };
 
-  // The decode of the window's pictures, running, and the boxes (by index in the definition)
-  // that it is for.
-  struct PendingPictures {
-    std::vector<std::size_t> boxes;
-    std::future<std::vector<Pixels>> pixels;
-  };
+  using PictureDecodes = toolkit::PictureDecodes<PictureJob, Pixels>;
 
   // The steps of building the window, in order.
-  PendingPictures StartDecodingPictures() const;
+  PictureDecodes StartDecodingPictures() const;
   void CreateFrame(const wchar_t* formClass);
   void CreateControls(const wchar_t* pictureClass);
   void StackControls();
-  void HoldPictures(PendingPictures& pending);
+  void HoldPictures(PictureDecodes& decodes);
 
   int Px(int twips) const { return MulDiv(twips, static_cast<int>(dpi_), 1440); }
   // The window's outer rectangle around its client area at the current density.

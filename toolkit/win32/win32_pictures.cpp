@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "toolkit/rules/picture_decode_size.h"
+
 namespace toolkit::win32 {
 namespace {
 
@@ -54,15 +56,10 @@ class ComApartment {
   bool started_ = false;
 };
 
-// The smallest of the full size and its half, quarter and eighth (rounded up, as a JPEG decoder
-// scales) that is not below `side`.
+// The smallest of the full size and its half, quarter and eighth that is not below `side`.
 UINT ScaledSide(UINT full, int side) {
-  UINT scaled = full;
-  for (const UINT divisor : {2u, 4u, 8u}) {
-    const UINT candidate = (full + divisor - 1) / divisor;
-    if (side > 0 && candidate >= static_cast<UINT>(side)) scaled = candidate;
-  }
-  return scaled;
+  const int eighths = toolkit::DecodeEighths(static_cast<int>(full), side, toolkit::kHalvings);
+  return static_cast<UINT>(toolkit::ScaledSide(static_cast<int>(full), eighths));
 }
 
 // Scaled by the decoder itself; empty when it cannot scale to this size or give these pixels.
@@ -311,12 +308,6 @@ HBITMAP BitmapPicture::BitmapFor(BoxSize size) const {
   if (bitmaps_.size() >= kMostSizes) bitmaps_.erase(bitmaps_.begin());
   bitmaps_.push_back({size, std::move(made)});
   return bitmaps_.back().bitmap.get();
-}
-
-std::vector<BoxSize> BitmapPicture::KeptSizes() const {
-  std::vector<BoxSize> sizes;
-  for (const Sized& s : bitmaps_) sizes.push_back(s.size);
-  return sizes;
 }
 
 }  // namespace toolkit::win32

@@ -89,10 +89,6 @@ class BitmapPicture final : public toolkit::Picture {
   void KeepSizes(const std::vector<BoxSize>& sizes) const;
   // The DIB for a box of this size, reduced from the decode now and kept if there is none yet.
   HBITMAP BitmapFor(BoxSize size) const;
-  // The DIB kept for this size, or null.
-  HBITMAP Kept(BoxSize size) const;
-  std::vector<BoxSize> KeptSizes() const;
-  const Pixels& decoded() const { return decoded_; }
 
  private:
   using BitmapHandle = std::unique_ptr<std::remove_pointer_t<HBITMAP>, GdiObjectDeleter>;
@@ -104,6 +100,8 @@ class BitmapPicture final : public toolkit::Picture {
   static constexpr std::size_t kMostSizes = 4;
 
   BitmapHandle Make(BoxSize size) const;
+  // The DIB kept for this size, or null.
+  HBITMAP Kept(BoxSize size) const;
 
   Pixels decoded_;
   // What the boxes paint from: caches of the decode at the sizes in use.

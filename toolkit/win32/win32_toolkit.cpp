@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <future>
 #include <utility>
 
 #include "toolkit/win32/form_window.h"
@@ -210,13 +209,9 @@ PictureJob Win32Toolkit::PictureJobFor(const std::string& name, int side) const 
   return {name, bytes, size, side};
 }
 
-std::future<std::vector<Pixels>> Win32Toolkit::StartDecoding(std::vector<PictureJob> jobs) {
-  // The bytes lie in the executable's image, which outlives the thread.
-  return std::async(std::launch::async, [jobs = std::move(jobs)] { return DecodePictures(jobs); });
-}
-
-UINT Win32Toolkit::HighestDpi() {
-  UINT highest = GetDpiForSystem();
+UINT Win32Toolkit::PicturesDpi() {
+  constexpr UINT kAtLeast = 192;
+  UINT highest = std::max(GetDpiForSystem(), kAtLeast);
   EnumDisplayMonitors(
       nullptr, nullptr,
       [](HMONITOR monitor, HDC, LPRECT, LPARAM data) -> BOOL {

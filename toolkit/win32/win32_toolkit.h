@@ -10,7 +10,6 @@
 #endif
 #include <windows.h>
 
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -46,11 +45,11 @@ class Win32Toolkit final : public toolkit::Toolkit {
   // A picture to decode, found among the program's resources; ToolkitError when it is not there.
   // `side`: the largest box it must serve, in device pixels.
   PictureJob PictureJobFor(const std::string& name, int side) const;
-  // Decodes on a thread of its own, beside the building of a window; get() gives the pixels, or
-  // throws the failure.
-  static std::future<std::vector<Pixels>> StartDecoding(std::vector<PictureJob> jobs);
-  // The highest density among the monitors (and the system's): the pictures are decoded for it.
-  static UINT HighestDpi();
+  // The density the pictures are decoded for: the highest among the monitors (and the
+  // system's), and at least 200 %, unlike Qt's: WIC under Wine cannot scale while it decodes,
+  // and the full picture reduced twice by area from the eighth scale blurred symbol 4's fine
+  // detail by 2.9 levels at 100 % (from the quarter scale by at most 1.5).
+  static UINT PicturesDpi();
   // The window face's stand-in, which the program carries, from the first font that needs it.
   void RegisterEmbeddedFaces();
   // The command that shows a window for the first time: the start-up state for the first
