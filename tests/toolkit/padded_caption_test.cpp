@@ -35,26 +35,27 @@ TEST(PaddedCaptionTest, SplitsAtTheLongestRunOfSpaces) {
   }
 }
 
-TEST(PaddedCaptionTest, TailEndsAtTheNaturalEndOrTheRightEdge) {
+TEST(PaddedCaptionTest, ALineThatFitsIsWholeOneThatDoesNotEndsAtTheRightEdge) {
   const std::string four = "Four of a Kind:" + std::string(42, ' ') + "20 Tokens";
   struct Case {
     double natural;
     int label;
-    int tailEnd;
+    bool runs;
   };
   const Case cases[] = {
-      {240.0, 249, 240},  // narrower: where the whole line would end
-      {240.4, 249, 240},  // to the nearest pixel
-      {248.6, 249, 249}, {249.0, 249, 249},
-      {311.0, 249, 249},  // too wide: at the edge, neither wrapped nor squeezed
+      {240.0, 249, false},  // fits: drawn whole, as laid out
+      {248.6, 249, false}, {249.0, 249, false},
+      {249.4, 249, true},  // too wide by less than a pixel: at the edge
+      {311.0, 249, true},  // too wide: at the edge, neither wrapped nor squeezed
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.natural);
     const auto runs = toolkit::PaddedCaptionRuns(four, c.natural, c.label);
-    ASSERT_TRUE(runs);
+    ASSERT_EQ(runs.has_value(), c.runs);
+    if (!runs) continue;
     EXPECT_EQ(runs->lead, "Four of a Kind:");
     EXPECT_EQ(runs->tail, "20 Tokens");
-    EXPECT_EQ(runs->tailEnd, c.tailEnd);
+    EXPECT_EQ(runs->tailEnd, c.label);
   }
   // A caption without two columns is drawn whole, however wide.
   EXPECT_FALSE(toolkit::PaddedCaptionRuns("You have 50 tokens remaining", 311.0, 249));

@@ -49,7 +49,7 @@ class FrameWidget final : public QWidget {
 
 // A label of fixed size: text from the top, left-aligned or centred, wrapped at word
 // boundaries, cut off below. A label defined to keep one line never wraps, and draws a caption
-// with two columns as two runs (toolkit/rules/padded_caption.h).
+// with two columns that would not fit whole as two runs (toolkit/rules/padded_caption.h).
 class CaptionLabel final : public QLabel {
  public:
   CaptionLabel(QWidget* parent, toolkit::TextAlign align, bool singleLine);

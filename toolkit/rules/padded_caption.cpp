@@ -1,7 +1,6 @@
 #include "toolkit/rules/padded_caption.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace toolkit {
 
@@ -25,12 +24,12 @@ std::optional<PaddedCaption> SplitPaddedCaption(std::string_view caption) {
 
 std::optional<PaddedRuns> PaddedCaptionRuns(std::string_view caption, double naturalWidth,
                                             int labelWidth) {
+  // A whole line that fits is drawn as the toolkit lays it out: its measured width and where its
+  // own drawing ends can differ by a pixel or two (Wine at 144 dpi), which two runs would show.
+  if (naturalWidth <= labelWidth) return std::nullopt;
   const std::optional<PaddedCaption> columns = SplitPaddedCaption(caption);
   if (!columns) return std::nullopt;
-  // Where the whole line would end, to the nearest pixel, or at the label's edge where it would
-  // not fit.
-  return PaddedRuns{columns->lead, columns->tail,
-                    std::min(static_cast<int>(std::lround(naturalWidth)), labelWidth)};
+  return PaddedRuns{columns->lead, columns->tail, labelWidth};
 }
 
 }  // namespace toolkit
