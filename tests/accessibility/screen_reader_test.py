@@ -133,8 +133,6 @@ class ScriptedGame:
                     return app
             except Exception:  # an application going away while we look
                 continue
-        # Not there yet, or the news of its arrival was missed: ask the registry afresh.
-        desktop.clear_cache()
         return None
 
     def _on_showing(self, event):
