@@ -5,31 +5,36 @@
 
 namespace {
 
-TEST(WindowFacesTest, BitmapFaceOnlyAtTheSizeOfItsStrike) {
+TEST(WindowFacesTest, BitmapFaceOnlyAtTheSizeOfItsStrikeAndWhereItIsInstalled) {
   struct Case {
     const char* face;
     double dpi;
+    bool installed;  // the bitmap face
     const char* drawn;
   };
   const Case cases[] = {
-      {"MS Sans Serif", 96, "MS Sans Serif"},  // 100 %: as the layout was made
-      {"MS Sans Serif", 120, "Liberation Sans Narrow"},
-      {"MS Sans Serif", 144, "Liberation Sans Narrow"},
-      {"MS Sans Serif", 192, "Liberation Sans Narrow"},
-      {"MS Sans Serif", 72, "Liberation Sans Narrow"},
-      {"Arial", 96, "Arial"},  // a scalable face is drawn as it is named
-      {"Arial", 192, "Arial"},
+      {"MS Sans Serif", 96, true, "MS Sans Serif"},  // 100 %: as the layout was made
+      {"MS Sans Serif", 120, true, "Liberation Sans Narrow"},
+      {"MS Sans Serif", 144, true, "Liberation Sans Narrow"},
+      {"MS Sans Serif", 192, true, "Liberation Sans Narrow"},
+      {"MS Sans Serif", 72, true, "Liberation Sans Narrow"},
+      // Missing: the stand-in at its strike's size too, not a face the system picks.
+      {"MS Sans Serif", 96, false, "Liberation Sans Narrow"},
+      {"MS Sans Serif", 144, false, "Liberation Sans Narrow"},
+      {"Arial", 96, true, "Arial"},  // a scalable face is drawn as it is named
+      {"Arial", 192, true, "Arial"},
+      {"Arial", 96, false, "Arial"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(toolkit::DrawnFace(c.face, toolkit::EmPixels(8.25, c.dpi)), c.drawn)
-        << c.face << " at " << c.dpi << " dpi";
+    EXPECT_EQ(toolkit::DrawnFace(c.face, toolkit::EmPixels(8.25, c.dpi), c.installed), c.drawn)
+        << c.face << " at " << c.dpi << " dpi, bitmap face installed: " << c.installed;
   }
 }
 
 TEST(WindowFacesTest, FractionalScaleOfExactlyOneKeepsTheBitmapFace) {
   // Qt works out the size as points × logical dpi / 72 × device pixel ratio.
-  EXPECT_EQ(toolkit::DrawnFace("MS Sans Serif", 8.25 * 96.0 / 72.0 * 1.0), "MS Sans Serif");
-  EXPECT_EQ(toolkit::DrawnFace("MS Sans Serif", 8.25 * 96.0 / 72.0 * 1.25),
+  EXPECT_EQ(toolkit::DrawnFace("MS Sans Serif", 8.25 * 96.0 / 72.0 * 1.0, true), "MS Sans Serif");
+  EXPECT_EQ(toolkit::DrawnFace("MS Sans Serif", 8.25 * 96.0 / 72.0 * 1.25, true),
             "Liberation Sans Narrow");
 }
 

@@ -1,9 +1,12 @@
 // The window font where the host has no Liberation Sans Narrow (without-host-face.sh), at the
 // density the tests run at (at_dpi.h): above 100 % it draws with the program's own copy of the
-// face, the bold captions with its bold face; at 100 % that copy is not even registered.
+// face, the bold captions with its bold face; at 100 % that copy is not even registered. Where
+// the system has no MS Sans Serif either (without-host-face.sh --without-bitmap-face), the
+// program's copy draws at 100 % too, rather than a face that the system picks.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +24,7 @@ namespace {
 using toolkit::win32::testing::NativeHandle;
 
 constexpr wchar_t kStandIn[] = L"Liberation Sans Narrow";
+constexpr wchar_t kBitmapFace[] = L"MS Sans Serif";
 
 struct DrawnFace {
   std::wstring family;
@@ -51,20 +55,28 @@ DrawnFace Describe(HFONT font) {
   return drawn;
 }
 
-// The face that asking for the stand-in by name gets this process.
-std::wstring StandInByName() {
-  HFONT font =
-      CreateFontW(-20, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
-                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kStandIn);
+// The face that asking for a face by name gets this process.
+std::wstring FaceByName(const wchar_t* face, int pixels) {
+  HFONT font = CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+                           OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                           DEFAULT_PITCH | FF_DONTCARE, face);
   std::wstring family = Describe(font).family;
   DeleteObject(font);
   return family;
+}
+
+std::wstring StandInByName() {
+  return FaceByName(kStandIn, 20);
 }
 
 TEST(StandInFaceTest, ComesFromTheProgramWhereTheHostHasNone) {
   const std::wstring fallback = StandInByName();
   ASSERT_NE(fallback, kStandIn) << "the host's face is in sight: run this test through "
                                    "without-host-face.sh";
+  const bool bitmapFaceGone = std::getenv("ZARNEL_TEST_WITHOUT_BITMAP_FACE") != nullptr;
+  if (bitmapFaceGone) {
+    ASSERT_NE(FaceByName(kBitmapFace, 11), kBitmapFace) << "MS Sans Serif is still in sight";
+  }
   toolkit::win32::Win32Toolkit toolkit(GetModuleHandleW(nullptr));
   game::testing::ScriptedRandomSource random;
   ui::frmSlots main(toolkit, random, ui::BuiltProgramIdentity());
@@ -72,7 +84,8 @@ TEST(StandInFaceTest, ComesFromTheProgramWhereTheHostHasNone) {
   main.Show();
   toolkit::win32::testing::PumpMessages();
   const UINT dpi = GetDpiForWindow(NativeHandle(main.window()));
-  SCOPED_TRACE(std::to_string(dpi) + " dpi");
+  SCOPED_TRACE(std::to_string(dpi) + " dpi" + (bitmapFaceGone ? ", no MS Sans Serif" : ""));
+  const bool drawnAsNamed = dpi == USER_DEFAULT_SCREEN_DPI && !bitmapFaceGone;
 
   struct Case {
     const char* control;
@@ -84,8 +97,8 @@ TEST(StandInFaceTest, ComesFromTheProgramWhereTheHostHasNone) {
     HWND control = NativeHandle(main.control(c.control));
     const DrawnFace drawn =
         Describe(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    if (dpi == USER_DEFAULT_SCREEN_DPI) {
-      EXPECT_EQ(drawn.family, L"MS Sans Serif") << c.control;
+    if (drawnAsNamed) {
+      EXPECT_EQ(drawn.family, kBitmapFace) << c.control;
       continue;
     }
     EXPECT_EQ(drawn.family, kStandIn) << c.control;
@@ -93,7 +106,7 @@ TEST(StandInFaceTest, ComesFromTheProgramWhereTheHostHasNone) {
     EXPECT_EQ(drawn.weight, c.weight) << c.control;
   }
   // At 100 % the program's copy is not registered: asking by name still gets the fallback.
-  if (dpi == USER_DEFAULT_SCREEN_DPI) {
+  if (drawnAsNamed) {
     EXPECT_EQ(StandInByName(), fallback);
   }
 }

@@ -4,8 +4,17 @@
 # fontconfig and lists those it found in its registry: the program gets a fontconfig with no
 # folders, and the registry entries of that face go. The next Wine process that sees the
 # host's faces writes them back.
-#   without-host-face.sh WORK_DIR PROGRAM [ARGUMENT...]
+# With --without-bitmap-face, Wine's MS Sans Serif also leaves the prefix's Fonts folder for the
+# run, as on a Windows image stripped of it, and the program sees
+# ZARNEL_TEST_WITHOUT_BITMAP_FACE=1. A run killed before it put the face back leaves it in
+# $WINEPREFIX/zarnel-hidden-faces, where scripts/test-windows finds it.
+#   without-host-face.sh [--without-bitmap-face] WORK_DIR PROGRAM [ARGUMENT...]
 set -eu
+without_bitmap_face=
+if [ "$1" = --without-bitmap-face ]; then
+  without_bitmap_face=1
+  shift
+fi
 work=$1
 shift
 mkdir -p "$work"
@@ -24,4 +33,15 @@ for key in 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
       wine reg delete "$key" /v "$value" /f >/dev/null 2>&1
     done
 done
-exec wine "$@"
+if [ -z "$without_bitmap_face" ]; then
+  exec wine "$@"
+fi
+fonts=${WINEPREFIX:-$HOME/.wine}/drive_c/windows/Fonts
+hidden=${WINEPREFIX:-$HOME/.wine}/zarnel-hidden-faces
+mkdir -p "$hidden"
+trap 'mv "$hidden"/* "$fonts"/ && rmdir "$hidden"' EXIT
+trap 'exit 1' INT TERM
+# Its TrueType strikes and its bitmap files, one for each code page.
+(cd "$fonts" && mv ms_sans_serif.ttf sserif*.fon ssee*.fon ssef*.fon "$hidden"/)
+export ZARNEL_TEST_WITHOUT_BITMAP_FACE=1
+wine "$@"

@@ -22,13 +22,14 @@ const QString kMsSansSerifFile = QStringLiteral("/usr/share/wine/fonts/ms_sans_s
 
 void RegisterWindowFaces() {
   if (QFontDatabase::families().contains(kMsSansSerif)) return;
-  // When the file is missing, Qt falls back to its default sans face; texts may then be cut.
+  // When the file is missing, the window font is drawn in the scalable stand-in at every size.
   QFontDatabase::addApplicationFont(kMsSansSerifFile);
 }
 
 QFont ToQFont(const toolkit::FontDef& definition, double deviceDotsPerInch) {
   const double em = toolkit::EmPixels(definition.points, deviceDotsPerInch);
-  QFont font(QString::fromStdString(toolkit::DrawnFace(definition.face, em)));
+  const bool bitmapFaceInstalled = QFontDatabase::families().contains(kMsSansSerif);
+  QFont font(QString::fromStdString(toolkit::DrawnFace(definition.face, em, bitmapFaceInstalled)));
   font.setPointSizeF(definition.points);
   font.setWeight(static_cast<QFont::Weight>(std::clamp(definition.weight, 1, 1000)));
   // Said explicitly, so that a control's font does not inherit its frame's spacing.

@@ -8,8 +8,9 @@ double EmPixels(double points, double dotsPerInch) {
   return points * dotsPerInch / 72.0;
 }
 
-std::string DrawnFace(std::string_view face, double emPixels) {
+std::string DrawnFace(std::string_view face, double emPixels, bool bitmapFaceInstalled) {
   if (face != kBitmapWindowFace) return std::string(face);
+  if (!bitmapFaceInstalled) return std::string(kScalableWindowFace);
   // 8.25 pt at 96 dpi is 11 px exactly; allow for the rounding of a fractional scale.
   if (std::abs(emPixels - kBitmapWindowFaceEm) < 0.01) return std::string(face);
   return std::string(kScalableWindowFace);

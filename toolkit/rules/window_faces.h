@@ -26,9 +26,11 @@ inline constexpr double kScalableWindowFaceDescent = 431.0 / 2048.0;
 // Device pixels of the em of a font of `points` at `dotsPerInch` device pixels per inch.
 double EmPixels(double points, double dotsPerInch);
 
-// The face to draw `face` with at `emPixels`: the bitmap face only at the exact size of its
-// strike, the scalable stand-in at any other; any other face as it is named.
-std::string DrawnFace(std::string_view face, double emPixels);
+// The face to draw `face` with at `emPixels`: the bitmap face only where it is installed and at
+// the exact size of its strike, the scalable stand-in anywhere else (where it is missing, the
+// system would draw a face of its own choosing, often wider than the layout allows for); any
+// other face as it is named.
+std::string DrawnFace(std::string_view face, double emPixels, bool bitmapFaceInstalled);
 
 // The stand-in's em in whole device pixels where the bitmap face's would be `emPixels`: the
 // largest whose line, its ascent and descent each rounded to whole pixels as font engines

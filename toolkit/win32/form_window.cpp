@@ -505,9 +505,10 @@ HFONT FormWindow::Font(const toolkit::FontDef& font) {
   for (const CachedFont& cached : fonts_) {
     if (cached.font == font) return cached.handle.get();
   }
-  // A bitmap face only at the size of its strike; elsewhere its scalable stand-in.
+  // A bitmap face only at the size of its strike, where the system has it; elsewhere its
+  // scalable stand-in.
   const double em = toolkit::EmPixels(font.points, dpi_);
-  const std::string face = toolkit::DrawnFace(font.face, em);
+  const std::string face = toolkit::DrawnFace(font.face, em, toolkit_.BitmapFaceInstalled());
   const bool standIn = face != font.face;
   int pixels = 0;
   if (standIn) {

@@ -34,4 +34,26 @@ EmbeddedFaces::EmbeddedFaces(HINSTANCE instance) {
   }
 }
 
+bool FaceInstalled(const std::wstring& family) {
+  LOGFONTW wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  family.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+  struct Search {
+    const std::wstring& family;
+    bool found = false;
+  } search{family};
+  HDC screen = GetDC(nullptr);
+  EnumFontFamiliesExW(
+      screen, &wanted,
+      [](const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM data) -> int {
+        auto& state = *reinterpret_cast<Search*>(data);
+        // The family's own name: the system may answer for a family it substitutes.
+        state.found = lstrcmpiW(font->lfFaceName, state.family.c_str()) == 0;
+        return state.found ? 0 : 1;
+      },
+      reinterpret_cast<LPARAM>(&search), 0);
+  ReleaseDC(nullptr, screen);
+  return search.found;
+}
+
 }  // namespace toolkit::win32

@@ -10,6 +10,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace toolkit::win32 {
@@ -26,5 +27,8 @@ class EmbeddedFaces {
   };
   std::vector<std::unique_ptr<void, Unregister>> registered_;
 };
+
+// Whether the system has a face of this family itself, not one that it would put in its place.
+bool FaceInstalled(const std::wstring& family);
 
 }  // namespace toolkit::win32

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "toolkit/rules/window_faces.h"
 #include "toolkit/win32/form_window.h"
 #include "toolkit/win32/win32_accessibility.h"
 #include "toolkit/win32/window_placement.h"
@@ -229,6 +230,13 @@ UINT Win32Toolkit::PicturesDpi() {
 
 void Win32Toolkit::RegisterEmbeddedFaces() {
   if (!embeddedFaces_) embeddedFaces_.emplace(instance_);
+}
+
+bool Win32Toolkit::BitmapFaceInstalled() {
+  if (!bitmapFaceInstalled_) {
+    bitmapFaceInstalled_ = FaceInstalled(Widen(std::string(toolkit::kBitmapWindowFace)));
+  }
+  return *bitmapFaceInstalled_;
 }
 
 int Win32Toolkit::TakeShowCommand(bool canMinimise) {

@@ -52,6 +52,8 @@ class Win32Toolkit final : public toolkit::Toolkit {
   static UINT PicturesDpi();
   // The window face's stand-in, which the program carries, from the first font that needs it.
   void RegisterEmbeddedFaces();
+  // Whether the system has the window's bitmap face, asked once.
+  bool BitmapFaceInstalled();
   // The command that shows a window for the first time: the start-up state for the first
   // window of the program, a plain show for every other.
   int TakeShowCommand(bool canMinimise);
@@ -68,6 +70,7 @@ class Win32Toolkit final : public toolkit::Toolkit {
   bool quitTaken_ = false;
   int exitCode_ = 0;
   std::optional<EmbeddedFaces> embeddedFaces_;
+  std::optional<bool> bitmapFaceInstalled_;
   std::optional<int> startShow_;  // until the first window has been shown
 };
 
