@@ -23,10 +23,7 @@ EXPECTED_ROLES = {"frame", "dialog", "panel", "image", "push button", "label", "
 SYMBOLS = {"1": "cherries", "2": "bell", "3": "lemon", "4": "seven"}
 FOUR = "Four of a Kind:" + " " * 42 + "20 Tokens"
 THREE = "Three of a Kind:" + " " * 40 + "10 Tokens"
-# How long to wait for what the game shows or says; a machine busy with builds can take
-# seconds over what takes a fraction of one, and a new program may take longer to reach the bus.
-TIMEOUT = 30.0
-START_TIMEOUT = 60.0
+TIMEOUT = 10.0
 
 
 def pump(until, timeout=TIMEOUT):
@@ -46,33 +43,13 @@ def pump(until, timeout=TIMEOUT):
 def gone(error):
     """Whether AT-SPI answered that the object is no longer there: a window that closes takes
     its objects off the bus between our listing them and reading them."""
-    return isinstance(error, GLib.Error) and (
-        "No such object path" in str(error) or "UnknownObject" in str(error))
-
-
-def children(node):
-    """The node's children as they are now; none when the node itself has gone."""
-    try:
-        count = node.childCount
-    except GLib.Error as error:
-        if gone(error):
-            return []
-        raise
-    found = []
-    for index in range(count):
-        try:
-            child = node.getChildAtIndex(index)
-        except GLib.Error as error:
-            if gone(error):
-                continue
-            raise
-        if child is not None:
-            found.append(child)
-    return found
+    return isinstance(error, GLib.Error) and "No such object path" in str(error)
 
 
 def descendants(node):
-    for child in children(node):
+    for child in node:
+        if child is None:
+            continue
         yield child
         yield from descendants(child)
 
@@ -111,13 +88,10 @@ class ScriptedGame:
         pyatspi.Registry.registerEventListener(self._listener, "object:state-changed:showing")
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.process = subprocess.Popen([GAME, *pulls], env=env)
-        self.app = pump(self._find_app, START_TIMEOUT)
+        self.app = pump(self._find_app)
         if not self.app:
-            status = self.process.poll()
             self.close()
-            raise AssertionError("the game did not appear on the accessibility bus ("
-                                 + ("still running" if status is None else f"ended with {status}")
-                                 + ")")
+            raise AssertionError("the game did not appear on the accessibility bus")
         self.main = pump(lambda: self.window("frame", MAIN_TITLE))
         if not self.main:
             self.close()
@@ -127,9 +101,9 @@ class ScriptedGame:
 
     def _find_app(self):
         desktop = pyatspi.Registry.getDesktop(0)
-        for app in children(desktop):
+        for app in desktop:
             try:
-                if app.get_process_id() == self.process.pid:
+                if app is not None and app.get_process_id() == self.process.pid:
                     return app
             except Exception:  # an application going away while we look
                 continue
@@ -147,9 +121,10 @@ class ScriptedGame:
             self.process.wait(timeout=TIMEOUT)
 
     def window(self, window_role, title):
-        for window in children(self.app):
+        for window in self.app:
             try:
-                if role(window) == window_role and window.name == title and showing(window):
+                if window is not None and role(window) == window_role and window.name == title \
+                   and showing(window):
                     return window
             except GLib.Error as error:
                 if not gone(error):
