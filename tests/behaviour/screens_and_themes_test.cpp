@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -257,14 +258,22 @@ TEST_F(ScreenTest, PayoutAmountsEndTogetherOnOneLine) {
                       driver_.Geometry(window_, "lblFour").height -
                       driver_.Geometry(window_, "lblThree").top;
   std::map<std::string, InkBox> ink;
+  std::map<std::string, int> width;
   for (const char* label : {"lblFour", "lblThree"}) {
     const Image pixels = driver_.Grab(window_, label);
+    width[label] = pixels.width;
     const int own = label == std::string("lblFour") ? pixels.height - overlap : pixels.height;
     ink[label] = InkOf(pixels, {0, 0, pixels.width, own});
     EXPECT_LE(ink[label].height(), driver_.MeasureText(window_, label).lineHeight)
         << label << " wraps";
   }
   EXPECT_NEAR(ink["lblFour"].right, ink["lblThree"].right, 1);
+  // Where the layout has them, at the label's right edge: at 150 % the whole line's run of
+  // spaces, rounded to whole pixels, left them some 30 pixels short of it.
+  for (const char* label : {"lblFour", "lblThree"}) {
+    EXPECT_LE(width[label] - 1 - ink[label].right, 2 * Scale())
+        << label << " ends short of its right edge";
+  }
 }
 
 // The artwork of a symbol decoded by ImageMagick straight to `side` pixels square

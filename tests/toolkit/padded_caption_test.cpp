@@ -35,7 +35,7 @@ TEST(PaddedCaptionTest, SplitsAtTheLongestRunOfSpaces) {
   }
 }
 
-TEST(PaddedCaptionTest, ALineThatFitsIsWholeOneThatDoesNotEndsAtTheRightEdge) {
+TEST(PaddedCaptionTest, ALineEndingAtTheEdgeIsWholeAnyOtherEndsAtTheRightEdge) {
   const std::string four = "Four of a Kind:" + std::string(42, ' ') + "20 Tokens";
   struct Case {
     double natural;
@@ -43,10 +43,13 @@ TEST(PaddedCaptionTest, ALineThatFitsIsWholeOneThatDoesNotEndsAtTheRightEdge) {
     bool runs;
   };
   const Case cases[] = {
-      {240.0, 249, false},  // fits: drawn whole, as laid out
-      {248.6, 249, false}, {249.0, 249, false},
-      {249.4, 249, true},  // too wide by less than a pixel: at the edge
-      {311.0, 249, true},  // too wide: at the edge, neither wrapped nor squeezed
+      {249.0, 249, false},  // ends at the edge: drawn whole, as laid out
+      {248.6, 249, false},
+      {249.4, 249, false},
+      {347.0, 374, true},  // short (144 dpi): the amount at the edge, where the layout has it
+      {248.4, 249, true},
+      {249.6, 249, true},  // too wide: at the edge, neither wrapped nor squeezed
+      {311.0, 249, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.natural);

@@ -1,6 +1,7 @@
 #include "toolkit/rules/padded_caption.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace toolkit {
 
@@ -24,9 +25,9 @@ std::optional<PaddedCaption> SplitPaddedCaption(std::string_view caption) {
 
 std::optional<PaddedRuns> PaddedCaptionRuns(std::string_view caption, double naturalWidth,
                                             int labelWidth) {
-  // A whole line that fits is drawn as the toolkit lays it out: its measured width and where its
-  // own drawing ends can differ by a pixel or two (Wine at 144 dpi), which two runs would show.
-  if (naturalWidth <= labelWidth) return std::nullopt;
+  // A whole line that ends at the edge is drawn as the toolkit lays it out: its measured width and
+  // where its own drawing ends can differ by a pixel or two, which two runs would show.
+  if (std::lround(naturalWidth) == labelWidth) return std::nullopt;
   const std::optional<PaddedCaption> columns = SplitPaddedCaption(caption);
   if (!columns) return std::nullopt;
   return PaddedRuns{columns->lead, columns->tail, labelWidth};

@@ -1,12 +1,13 @@
 #pragma once
 
 // A one-line caption laid out in two columns by a run of spaces ("Four of a Kind:", spaces,
-// "20 Tokens"). The run was counted for one face's widths; in any other face, or at another
-// density where the glyphs round differently, the run can make the line too wide, each line on
-// its own. Both backends draw a line that fits whole, as it was laid out; one that would not
-// fit as the text before the run at the label's left and the text after it ending at the
-// label's right edge: lines that end together in the face the layout was made for still end
-// together, and no line wraps or is squeezed.
+// "20 Tokens"). The run was counted so that the whole line fills its label in the face and at
+// the size the layout was made for; in any other face, or at another density where the glyphs
+// and the font's size round differently, the run makes the line too wide or too short, each
+// line on its own (under Wine at 144 dpi 27 pixels short). Both backends draw a line that ends
+// at the label's right edge whole, as it was laid out; any other as the text before the run at
+// the label's left and the text after it ending at the label's right edge: the amounts end
+// together where the layout has them at every density, and no line wraps or is squeezed.
 
 #include <optional>
 #include <string_view>
@@ -24,8 +25,8 @@ std::optional<PaddedCaption> SplitPaddedCaption(std::string_view caption);
 
 // The two runs that a label `labelWidth` pixels wide draws for `caption`, whose whole line
 // measures `naturalWidth` pixels in the label's font: the lead from the label's left edge, the
-// tail ending `tailEnd` pixels from it. Empty where the caption is drawn whole: a line that fits,
-// or a caption without two columns.
+// tail ending `tailEnd` pixels from it. Empty where the caption is drawn whole: a line that ends
+// at the label's edge as it is, or a caption without two columns.
 struct PaddedRuns {
   std::string_view lead;
   std::string_view tail;
