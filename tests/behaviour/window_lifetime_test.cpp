@@ -62,8 +62,11 @@ TEST_F(WindowLifetimeTest, AThemeChangeRightAfterAboutIsUnloadedReachesOnlyTheLo
 }
 
 TEST_F(WindowLifetimeTest, ADensityChangeRightAfterAboutIsUnloadedReachesOnlyTheLoadedWindows) {
+  // Twice the density, or half from 200 %: at 400 % the main window's buttons would lie below
+  // the test screen's bottom edge, where no user could click them.
+  const double factor = driver_.Scale(window_) >= 2.0 ? 0.5 : 2.0;
   ChangeRightAfterAboutIsUnloaded(
-      [](Driver& d) -> std::shared_ptr<void> { return d.UseDensity(2.0); });
+      [factor](Driver& d) -> std::shared_ptr<void> { return d.UseDensity(factor); });
 }
 
 }  // namespace

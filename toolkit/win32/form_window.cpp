@@ -509,28 +509,47 @@ HFONT FormWindow::Font(const toolkit::FontDef& font) {
   // scalable stand-in.
   const double em = toolkit::EmPixels(font.points, dpi_);
   const std::string face = toolkit::DrawnFace(font.face, em, toolkit_.BitmapFaceInstalled());
-  const bool standIn = face != font.face;
-  int pixels = 0;
-  if (standIn) {
-    // Its line in the room the bitmap face's would take here.
-    toolkit_.RegisterEmbeddedFaces();
-    pixels = toolkit::StandInPixels(em);
-  } else {
+  FontHandle handle;
+  if (face == font.face) {
     // Point sizes such as 8.25 are kept exact: the height is worked out in hundredths, and
     // rounded down, so that no density makes a glyph larger than the layout allows for.
     const int hundredths = static_cast<int>(std::lround(font.points * 100));
-    pixels = std::max(1, hundredths * static_cast<int>(dpi_) / 7200);
+    handle = CreateFace(font, face, std::max(1, hundredths * static_cast<int>(dpi_) / 7200),
+                        DEFAULT_QUALITY);
+    // The system installs the bitmap face's strikes for its own density: on a screen of
+    // another density than the system's, the size asked for can come from a taller strike.
+    if (face == toolkit::kBitmapWindowFace && !DrawsItsStrike(handle.get(), em)) handle.reset();
   }
-  // The stand-in is smoothed, as the Qt build draws it and Windows' own ClearType would;
-  // faces drawn as named keep the system's choice.
-  const BYTE quality = standIn ? ANTIALIASED_QUALITY : DEFAULT_QUALITY;
+  if (!handle) {
+    // Its line in the room the bitmap face's would take here. The stand-in is smoothed, as the
+    // Qt build draws it and Windows' own ClearType would.
+    toolkit_.RegisterEmbeddedFaces();
+    handle = CreateFace(font, std::string(toolkit::kScalableWindowFace), toolkit::StandInPixels(em),
+                        ANTIALIASED_QUALITY);
+  }
+  fonts_.push_back({font, std::move(handle)});
+  return fonts_.back().handle.get();
+}
+
+FontHandle FormWindow::CreateFace(const toolkit::FontDef& font, const std::string& face, int pixels,
+                                  BYTE quality) const {
   HFONT handle =
       CreateFontW(-pixels, 0, 0, 0, font.weight, FALSE, FALSE, FALSE,
                   static_cast<BYTE>(font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, quality,
                   DEFAULT_PITCH | FF_DONTCARE, Widen(face).c_str());
   if (!handle) throw toolkit::ToolkitError("Creating the font " + face + " failed");
-  fonts_.push_back({font, FontHandle(handle)});
-  return handle;
+  return FontHandle(handle);
+}
+
+bool FormWindow::DrawsItsStrike(HFONT font, double em) const {
+  HDC dc = GetDC(hwnd_);
+  const HGDIOBJ previous = SelectObject(dc, font);
+  TEXTMETRICW metrics{};
+  const bool measured = GetTextMetricsW(dc, &metrics) != 0;
+  SelectObject(dc, previous);
+  ReleaseDC(hwnd_, dc);
+  const int strikeLine = static_cast<int>(std::lround(em * toolkit::kBitmapWindowFaceLine));
+  return measured && metrics.tmHeight <= strikeLine;
 }
 
 HFONT FormWindow::FontOf(const ControlWindow& control) {

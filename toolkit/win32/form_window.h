@@ -120,6 +120,11 @@ class FormWindow final : public toolkit::Window {
   void KeepPictureSizes();
   // The font at the window's density, in the face that draws it there.
   HFONT Font(const toolkit::FontDef& font);
+  FontHandle CreateFace(const toolkit::FontDef& font, const std::string& face, int pixels,
+                        BYTE quality) const;
+  // Whether `font`, asked for at `em` pixels in the bitmap face, draws that face's strike for
+  // the size: its line no taller than the strike's.
+  bool DrawsItsStrike(HFONT font, double em) const;
   HFONT FontOf(const ControlWindow& control);
   // A control's text colour: a fixed one where it reads on the dialog colour, else the
   // system's dialog text colour.
