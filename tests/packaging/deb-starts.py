@@ -115,7 +115,7 @@ def main():
             env.pop("WAYLAND_DISPLAY", None)
             # In a sanitizer build, leaks that system libraries keep until exit are not ours.
             suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)),
-                                        "third-party-leaks.supp")
+                                        "..", "support", "third-party-leaks.supp")
             env["LSAN_OPTIONS"] = ":".join(
                 filter(None, [env.get("LSAN_OPTIONS"), "suppressions=" + suppressions]))
             game = subprocess.Popen([program], env=env, cwd=unpacked)
