@@ -57,7 +57,9 @@ echo "no display, or one that does not answer: one line on standard error and st
 command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xprop >/dev/null ||
   { echo "Xvfb, xdotool or xprop is missing: the session bus check is skipped"; exit 77; }
 mkfifo "$run/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$run/display" >/dev/null 2>&1 &
+# -noreset: a server that resets as its last client leaves refuses whoever connects meanwhile,
+# and the polls below come and go while the game connects.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$run/display" >/dev/null 2>&1 &
 xvfb=$!
 read -r -t 60 display <"$run/display" || fail "no Xvfb display started"
 export DISPLAY=:$display
@@ -66,6 +68,7 @@ env -u DBUS_SESSION_BUS_ADDRESS -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIM
 game=$!
 window=
 for _ in $(seq 600); do
+  kill -0 "$game" 2>/dev/null || break
   window=$(xdotool search --onlyvisible --name '^Zarnel Slots v2$' 2>/dev/null | head -n 1) &&
     [[ -n $window ]] && break
   sleep 0.1

@@ -11,16 +11,19 @@ shoot() {  # depth out.png
   local fifo display xvfb app window
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "1024x768x$1" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  # -noreset: a server that resets as its last client leaves refuses whoever connects meanwhile,
+  # and the polls below come and go while the game connects.
+  Xvfb -displayfd 3 -noreset -screen 0 "1024x768x$1" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   xvfb=$!
   # A loaded machine (CI, parallel tests) can take many seconds to start a server and the program.
   read -r -t 60 display <"$fifo" || display=
   rm -f "$fifo"
   [[ -n $display ]] || { echo "no $1-bit Xvfb display started" >&2; exit 1; }
-  DISPLAY=:$display QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+  DISPLAY=:$display QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>"$work/program.err" &
   app=$!
   window=
   for _ in $(seq 600); do
+    kill -0 "$app" 2>/dev/null || break
     window=$(DISPLAY=:$display xdotool search --onlyvisible --name '^Zarnel Slots v2$' 2>/dev/null |
       head -n 1) && [[ -n $window ]] && break
     sleep 0.1
@@ -29,7 +32,8 @@ shoot() {  # depth out.png
   [[ -n $window ]] && DISPLAY=:$display import -window "$window" "$2"
   kill "$app" "$xvfb" 2>/dev/null || true
   wait "$app" "$xvfb" 2>/dev/null || true
-  [[ -n $window ]] || { echo "no main window on the $1-bit display" >&2; exit 1; }
+  [[ -n $window ]] ||
+    { echo "no main window on the $1-bit display: $(cat "$work/program.err")" >&2; exit 1; }
 }
 
 shoot 24 "$work/24-bit.png"
