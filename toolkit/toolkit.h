@@ -164,8 +164,8 @@ class Window {
   // Has a screen reader speak `text` at once, without moving the focus or changing the screen.
   virtual void Announce(const std::string& text) = 0;
   // The form runs one of its handlers between these two calls. A button that the handler hides
-  // under the focus hands it on at once; where it goes to stay is settled when the handler has
-  // returned, so that a button shown in its place takes it (FocusOrder::AfterHiding).
+  // under the focus stays shown and focused until the handler has returned; then the focus goes
+  // straight to a button shown in its place (FocusOrder::AfterHiding), and it hides.
   virtual void HandlerStarts() = 0;
   virtual void HandlerReturned() = 0;
 };

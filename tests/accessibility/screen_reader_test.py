@@ -84,8 +84,12 @@ class ScriptedGame:
 
     def __init__(self, pulls):
         self.announcements = []
+        self.focused = []  # the buttons that took the focus, in turn
         self._listener = self._on_showing
+        self._focus_listener = self._on_focused
         pyatspi.Registry.registerEventListener(self._listener, "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(self._focus_listener,
+                                               "object:state-changed:focused")
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.process = subprocess.Popen([GAME, *pulls], env=env)
         self.app = pump(self._find_app)
@@ -114,8 +118,15 @@ class ScriptedGame:
         if event.detail1 and role(event.source) == "notification":
             self.announcements.append(event.source.name)
 
+    def _on_focused(self, event):
+        # What a screen reader speaks as the focus moves: every button it lands on.
+        if event.detail1 and role(event.source) == "push button":
+            self.focused.append(event.source.name)
+
     def close(self):
         pyatspi.Registry.deregisterEventListener(self._listener, "object:state-changed:showing")
+        pyatspi.Registry.deregisterEventListener(self._focus_listener,
+                                                 "object:state-changed:focused")
         if self.process.poll() is None:
             self.process.terminate()
             self.process.wait(timeout=TIMEOUT)
@@ -210,12 +221,17 @@ class ScreenReaderTest(unittest.TestCase):
         self.assertEqual(game.pull(), "You won 20 tokens! You have 65 tokens remaining")
         for tokens in range(60, 0, -5):
             self.assertEqual(game.pull(), f"You have {tokens} tokens remaining")
+        moved = len(game.focused)
         self.assertEqual(game.pull(), "You have 0 tokens remaining. "
                                       "Game over. Press New Game to play again")
         self.assertEqual(reel_names(game.main), reels_showing("1234"))
         self.assertFalse(showing(game.button(game.main, "Pull")))
+        # The focus goes from the hidden Pull straight to New Game in its place, and back.
+        self.assertTrue(pump(lambda: game.focused[moved:] == ["New Game"]), game.focused[moved:])
+        moved = len(game.focused)
         heard = len(game.announcements)
         game.press(game.main, "New Game")
+        self.assertTrue(pump(lambda: game.focused[moved:] == ["Pull"]), game.focused[moved:])
         # The new game's balance is heard, and is what the status holds.
         self.assertTrue(pump(lambda: game.announcements[heard:] == [NEW_GAME]),
                         game.announcements[heard:])

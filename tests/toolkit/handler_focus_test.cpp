@@ -43,15 +43,16 @@ std::string NameOf(std::optional<std::size_t> control) {
 
 const std::set<std::string> kPlaying{"cmdPull", "cmdAbout", "cmdExit"};
 const std::set<std::string> kGameOver{"cmdNewGame", "cmdAbout", "cmdExit"};
-const std::set<std::string> kNeitherBig{"cmdAbout", "cmdExit"};
 
-// What the backend tells the rule, with the buttons shown at that moment, and the answer:
-// where the focus goes ("(none)": it is left where it is).
+// What the backend tells the rule, with the buttons shown at that moment, and the answers:
+// where the focus goes ("(none)": it is left where it is), and for a hiding button whether it
+// is held; for a returning handler, which held button hides now.
 struct Step {
-  enum Kind { Start, Hid, Returned } kind;
-  const char* hidden;  // for Hid: the focused button that hid
+  enum Kind { Start, Hides, Shows, Returned } kind;
+  const char* control;  // Hides: the focused button that is to hide; Shows: the shown one
   std::set<std::string> shown;
   const char* focus;
+  const char* hide = "(none)";  // Hides: "held" or "(none)"; Returned: the button that hides
 };
 
 struct Case {
@@ -61,43 +62,68 @@ struct Case {
 
 const Case kCases[] = {
     {"OutsideAHandlerTheNextButtonAtOnce",
-     {{Step::Hid, "cmdPull", kNeitherBig, "cmdAbout"},
+     {{Step::Hides, "cmdPull", kPlaying, "cmdAbout"},
       {Step::Returned, nullptr, kGameOver, "(none)"}}},
     {"PullGivesWayToNewGameInItsPlace",
      {{Step::Start, nullptr, kPlaying, "(none)"},
-      {Step::Hid, "cmdPull", kNeitherBig, "cmdAbout"},
-      {Step::Returned, nullptr, kGameOver, "cmdNewGame"}}},
+      {Step::Hides, "cmdPull", kPlaying, "(none)", "held"},
+      {Step::Returned,
+       nullptr,
+       {"cmdPull", "cmdNewGame", "cmdAbout", "cmdExit"},
+       "cmdNewGame",
+       "cmdPull"}}},
     {"NewGameGivesWayToPull",
      {{Step::Start, nullptr, kGameOver, "(none)"},
-      {Step::Hid, "cmdNewGame", kNeitherBig, "cmdAbout"},
-      {Step::Returned, nullptr, kPlaying, "cmdPull"}}},
+      {Step::Hides, "cmdNewGame", kGameOver, "(none)", "held"},
+      {Step::Returned,
+       nullptr,
+       {"cmdPull", "cmdNewGame", "cmdAbout", "cmdExit"},
+       "cmdPull",
+       "cmdNewGame"}}},
     {"NothingInItsPlaceTheNextInTheOrder",
      {{Step::Start, nullptr, kPlaying, "(none)"},
-      {Step::Hid, "cmdPull", kNeitherBig, "cmdAbout"},
-      {Step::Returned, nullptr, {"cmdExit"}, "cmdExit"}}},
+      {Step::Hides, "cmdPull", kPlaying, "(none)", "held"},
+      {Step::Returned, nullptr, kPlaying, "cmdAbout", "cmdPull"}}},
     {"SettledWhenTheOutermostHandlerReturns",
      {{Step::Start, nullptr, kPlaying, "(none)"},
       {Step::Start, nullptr, kPlaying, "(none)"},
-      {Step::Hid, "cmdPull", kNeitherBig, "cmdAbout"},
-      {Step::Returned, nullptr, kGameOver, "(none)"},
-      {Step::Returned, nullptr, kGameOver, "cmdNewGame"}}},
-    {"TheFirstButtonHiddenUnderTheFocusCounts",
+      {Step::Hides, "cmdPull", kPlaying, "(none)", "held"},
+      {Step::Returned, nullptr, {"cmdPull", "cmdNewGame", "cmdAbout", "cmdExit"}, "(none)"},
+      {Step::Returned,
+       nullptr,
+       {"cmdPull", "cmdNewGame", "cmdAbout", "cmdExit"},
+       "cmdNewGame",
+       "cmdPull"}}},
+    {"ShownAgainItIsNoLongerHeld",
      {{Step::Start, nullptr, kPlaying, "(none)"},
-      {Step::Hid, "cmdPull", kNeitherBig, "cmdAbout"},
-      {Step::Hid, "cmdAbout", {"cmdExit"}, "cmdExit"},
-      {Step::Returned, nullptr, {"cmdNewGame", "cmdExit"}, "cmdNewGame"}}},
+      {Step::Hides, "cmdPull", kPlaying, "(none)", "held"},
+      {Step::Shows, "cmdPull", kPlaying, "(none)"},
+      {Step::Returned, nullptr, kPlaying, "(none)"}}},
+    {"ShowingAnotherButtonKeepsTheHold",
+     {{Step::Start, nullptr, kPlaying, "(none)"},
+      {Step::Hides, "cmdPull", kPlaying, "(none)", "held"},
+      {Step::Shows, "cmdNewGame", {"cmdPull", "cmdNewGame", "cmdAbout", "cmdExit"}, "(none)"},
+      {Step::Returned,
+       nullptr,
+       {"cmdPull", "cmdNewGame", "cmdAbout", "cmdExit"},
+       "cmdNewGame",
+       "cmdPull"}}},
     {"AHandlerThatHidNothingLeavesTheFocus",
      {{Step::Start, nullptr, kPlaying, "(none)"}, {Step::Returned, nullptr, kPlaying, "(none)"}}},
     {"SettledOnceOnly",
      {{Step::Start, nullptr, kPlaying, "(none)"},
-      {Step::Hid, "cmdPull", kNeitherBig, "cmdAbout"},
-      {Step::Returned, nullptr, kGameOver, "cmdNewGame"},
+      {Step::Hides, "cmdPull", kPlaying, "(none)", "held"},
+      {Step::Returned,
+       nullptr,
+       {"cmdPull", "cmdNewGame", "cmdAbout", "cmdExit"},
+       "cmdNewGame",
+       "cmdPull"},
       {Step::Start, nullptr, kGameOver, "(none)"},
       {Step::Returned, nullptr, kGameOver, "(none)"}}},
-    {"NoButtonLeft",
-     {{Step::Start, nullptr, kPlaying, "(none)"},
-      {Step::Hid, "cmdPull", {}, "(none)"},
-      {Step::Returned, nullptr, {}, "(none)"}}},
+    {"NoOtherButtonLeft",
+     {{Step::Start, nullptr, {"cmdPull"}, "(none)"},
+      {Step::Hides, "cmdPull", {"cmdPull"}, "(none)", "held"},
+      {Step::Returned, nullptr, {"cmdPull"}, "(none)", "cmdPull"}}},
 };
 
 // Named in test listings by its name, not its bytes.
@@ -116,18 +142,29 @@ TEST_P(HandlerFocusTest, AnswersWhereTheFocusGoes) {
       return step.shown.contains(kWindow.controls[control].name);
     };
     std::optional<std::size_t> answer;
+    std::string hide = "(none)";
     switch (step.kind) {
       case Step::Start:
         focus.HandlerStarts();
         break;
-      case Step::Hid:
-        answer = focus.FocusedHid(Index(step.hidden), shown);
+      case Step::Hides: {
+        const auto hiding = focus.FocusedHides(Index(step.control), shown);
+        answer = hiding.focus;
+        if (hiding.held) hide = "held";
         break;
-      case Step::Returned:
-        answer = focus.HandlerReturned(shown);
+      }
+      case Step::Shows:
+        focus.Showing(Index(step.control));
         break;
+      case Step::Returned: {
+        const auto settled = focus.HandlerReturned(shown);
+        answer = settled.focus;
+        hide = NameOf(settled.hide);
+        break;
+      }
     }
     EXPECT_EQ(NameOf(answer), step.focus);
+    EXPECT_EQ(hide, step.hide);
   }
 }
 

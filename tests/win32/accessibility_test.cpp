@@ -136,6 +136,14 @@ void CALLBACK OnLiveRegionChanged(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, 
   }
 }
 
+// The windows that EVENT_OBJECT_FOCUS named, by their text: what a screen reader speaks as
+// the focus moves.
+std::vector<std::string>* focusChanges = nullptr;
+
+void CALLBACK OnFocus(HWINEVENTHOOK, DWORD, HWND hwnd, LONG, LONG, DWORD, DWORD) {
+  if (focusChanges && hwnd) focusChanges->push_back(WindowText(hwnd));
+}
+
 const std::vector<std::string> kEmptyReels{"Reel 1, empty", "Reel 2, empty", "Reel 3, empty",
                                            "Reel 4, empty"};
 
@@ -150,10 +158,16 @@ class ScreenReader : public ::testing::Test {
     hook_ = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
                             OnLiveRegionChanged, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     ASSERT_NE(hook_, nullptr);
+    focusChanges = &focused_;
+    focusHook_ = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, OnFocus,
+                                 GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(focusHook_, nullptr);
   }
   void TearDown() override {
     UnhookWinEvent(hook_);
+    UnhookWinEvent(focusHook_);
     liveRegionChanges = nullptr;
+    focusChanges = nullptr;
   }
 
   HWND Main() { return NativeHandle(main_->window()); }
@@ -179,7 +193,9 @@ class ScreenReader : public ::testing::Test {
   game::testing::ScriptedRandomSource random_;
   std::unique_ptr<ui::frmSlots> main_;
   std::vector<std::string> announced_;
+  std::vector<std::string> focused_;
   HWINEVENTHOOK hook_ = nullptr;
+  HWINEVENTHOOK focusHook_ = nullptr;
 };
 
 TEST_F(ScreenReader, WindowsAreAFrameAndADialogWithTheirTitles) {
@@ -235,11 +251,19 @@ TEST_F(ScreenReader, EveryPullIsAnnouncedAsALiveRegionAndTheFocusStays) {
 TEST_F(ScreenReader, GameOverIsAnnouncedAndNewGameEmptiesTheReels) {
   Script({{1, 2, 3, 4}});
   random_.SetRepeating(true);
-  for (int pull = 0; pull < 10; ++pull) Press(Main("cmdPull"));
+  SetFocus(Main("cmdPull"));
+  PumpMessages();
+  for (int pull = 0; pull < 9; ++pull) Press(Main("cmdPull"));
+  focused_.clear();
+  Press(Main("cmdPull"));
   ASSERT_EQ(announced_.size(), 10u);
   EXPECT_EQ(announced_.back(),
             "You have 0 tokens remaining. Game over. Press New Game to play again");
+  // The focus goes from the hidden Pull straight to New Game in its place, and back.
+  EXPECT_EQ(focused_, std::vector<std::string>{"New Game"});
+  focused_.clear();
   Press(Main("cmdNewGame"));
+  EXPECT_EQ(focused_, std::vector<std::string>{"Pull"});
   // The new game's balance is announced too.
   EXPECT_EQ(announced_.back(), "You have 50 tokens remaining");
   EXPECT_EQ(Named(Children(Main()), ROLE_SYSTEM_GRAPHIC), kEmptyReels);

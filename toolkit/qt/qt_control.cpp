@@ -35,9 +35,12 @@ void QtControl::SetCaption(const std::string& text) {
 
 void QtControl::SetVisible(bool visible) {
   QWidget& widget = Alive();
-  if (!visible) {
-    // The focus never stays on a hidden button, so no key can press one.
-    if (auto* surface = dynamic_cast<WindowSurface*>(widget.window())) surface->HandOnFocus(widget);
+  if (auto* surface = dynamic_cast<WindowSurface*>(widget.window())) {
+    if (visible) {
+      surface->Showing(widget);
+    } else if (surface->FocusedHiding(widget) == WindowSurface::Hiding::Held) {
+      return;  // it hides when the handler has returned
+    }
   }
   widget.setVisible(visible);
 }

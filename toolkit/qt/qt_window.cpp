@@ -171,13 +171,25 @@ void WindowSurface::FocusOn(std::optional<std::size_t> control) {
   if (control && controls_[*control]) controls_[*control]->setFocus(Qt::TabFocusReason);
 }
 
-void WindowSurface::HandOnFocus(const QWidget& leaving) {
+std::optional<std::size_t> WindowSurface::IndexOf(const QWidget& control) const {
+  const auto at = std::find(controls_.begin(), controls_.end(), &control);
+  if (at == controls_.end()) return std::nullopt;
+  return static_cast<std::size_t>(at - controls_.begin());
+}
+
+WindowSurface::Hiding WindowSurface::FocusedHiding(const QWidget& leaving) {
   // Qt moves the focus off a hiding widget only in the active window; an inactive one would
   // keep it on the hidden button until it is activated, and then pass it on from there.
-  if (focusWidget() != &leaving) return;
-  const auto at = std::find(controls_.begin(), controls_.end(), &leaving);
-  if (at == controls_.end()) return;
-  FocusOn(focus_.FocusedHid(static_cast<std::size_t>(at - controls_.begin()), CanTakeFocus()));
+  const std::optional<std::size_t> index = IndexOf(leaving);
+  if (focusWidget() != &leaving || !index) return Hiding::Now;
+  const toolkit::HandlerFocus::Hiding hiding = focus_.FocusedHides(*index, CanTakeFocus());
+  if (hiding.held) return Hiding::Held;
+  FocusOn(hiding.focus);
+  return Hiding::Now;
+}
+
+void WindowSurface::Showing(const QWidget& control) {
+  if (const std::optional<std::size_t> index = IndexOf(control)) focus_.Showing(*index);
 }
 
 void WindowSurface::HandlerStarts() {
@@ -185,7 +197,9 @@ void WindowSurface::HandlerStarts() {
 }
 
 void WindowSurface::HandlerReturned() {
-  FocusOn(focus_.HandlerReturned(CanTakeFocus()));
+  const toolkit::HandlerFocus::Settled settled = focus_.HandlerReturned(CanTakeFocus());
+  FocusOn(settled.focus);
+  if (settled.hide && controls_[*settled.hide]) controls_[*settled.hide]->hide();
 }
 
 void WindowSurface::FocusFirstButton() {

@@ -35,10 +35,12 @@ class WindowSurface final : public QWidget {
   void SetFocusOrder(toolkit::FocusOrder order, std::vector<QWidget*> controls);
   // The first shown button of the order takes the focus, when the window first shows.
   void FocusFirstButton();
-  // Called before `leaving` hides: if it holds the window's focus, the next button of the order
-  // that is shown takes it, whether or not the window is active. Inside a handler, where the
-  // focus stays is settled when the handler returns.
-  void HandOnFocus(const QWidget& leaving);
+  // Called before `leaving` hides. If it holds the window's focus (active or not), the focus
+  // never stays on a hidden button: outside a handler the next shown button of the order takes
+  // it now; inside one the button stays shown and focused (Held) until the handler returns.
+  enum class Hiding { Now, Held };
+  Hiding FocusedHiding(const QWidget& leaving);
+  void Showing(const QWidget& control);
   void HandlerStarts();
   void HandlerReturned();
 
@@ -55,6 +57,7 @@ class WindowSurface final : public QWidget {
   bool CanTakeFocus(std::size_t control) const;
   toolkit::FocusOrder::Shown CanTakeFocus() const;
   void FocusOn(std::optional<std::size_t> control);
+  std::optional<std::size_t> IndexOf(const QWidget& control) const;
 
   toolkit::HandlerFocus focus_{toolkit::FocusOrder(toolkit::FormDef{})};
   std::vector<QPointer<QWidget>> controls_;

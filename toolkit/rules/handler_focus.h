@@ -10,8 +10,10 @@ namespace toolkit {
 
 // Where the focus goes when the focused button hides, also while handlers run. A handler may
 // hide the focused button and show another in its place only a moment later (Pull gives way to
-// New Game), so the focus moves on at once, and where it stays is settled when the outermost
-// handler returns. A backend tells it what happens and moves the focus where it answers.
+// New Game). A screen reader would announce any button the focus passed through meanwhile, so
+// the hiding button keeps the focus, and stays shown, until the outermost handler returns; then
+// the focus goes straight to where it stays, and the button hides. A backend tells it what
+// happens and does what it answers.
 class HandlerFocus {
  public:
   explicit HandlerFocus(FocusOrder order) : order_(std::move(order)) {}
@@ -19,17 +21,29 @@ class HandlerFocus {
   const FocusOrder& order() const { return order_; }
 
   void HandlerStarts() { ++handlersRunning_; }
-  // The focused control `hidden` hides: the next shown button of the order takes the focus now.
-  std::optional<std::size_t> FocusedHid(std::size_t hidden, const FocusOrder::Shown& shown);
-  // Where the focus goes once no handler runs any more; nothing to do (empty) when no focused
-  // button hid while they ran.
-  std::optional<std::size_t> HandlerReturned(const FocusOrder::Shown& shown);
+
+  // What to do when the focused button `hiding` is to hide.
+  struct Hiding {
+    bool held = false;                 // it stays shown and focused until the handler returns
+    std::optional<std::size_t> focus;  // otherwise: where the focus goes, before it hides
+  };
+  Hiding FocusedHides(std::size_t hiding, const FocusOrder::Shown& shown);
+  // A handler shows `control`: a held button stays shown after all.
+  void Showing(std::size_t control);
+
+  // Once no handler runs any more: where the focus goes, then which held button hides. Both
+  // empty when no focused button was to hide while they ran.
+  struct Settled {
+    std::optional<std::size_t> focus;
+    std::optional<std::size_t> hide;
+  };
+  Settled HandlerReturned(const FocusOrder::Shown& shown);
 
  private:
   FocusOrder order_;
   int handlersRunning_ = 0;
-  // The first button that a running handler hid under the focus.
-  std::optional<std::size_t> hiddenUnderFocus_;
+  // The focused button that a running handler asked to hide.
+  std::optional<std::size_t> held_;
 };
 
 }  // namespace toolkit

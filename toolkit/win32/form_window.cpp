@@ -152,11 +152,12 @@ void ControlWindow::SetAccessibleName(const std::string& name) {
 
 void ControlWindow::SetVisible(bool visible) {
   if (!hwnd_) return;
-  // Asked before hiding, which moves the focus off the control to its window.
-  const bool focused = !visible && form_.HoldsFocus(*this);
+  if (visible) {
+    form_.Showing(*this);
+  } else if (form_.HoldsFocus(*this) && form_.FocusedHiding(*this) == FormWindow::Hiding::Held) {
+    return;  // it hides when the handler has returned
+  }
   ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
-  // The focus must never stay on a hidden button: it moves on in the focus order.
-  if (focused) form_.HandOnFocus(*this);
 }
 
 bool ControlWindow::Visible() const {
@@ -413,12 +414,22 @@ bool FormWindow::HoldsFocus(const ControlWindow& button) const {
   return button.IsButton() && WindowFocus() == button.hwnd();
 }
 
-void FormWindow::HandOnFocus(const ControlWindow& button) {
-  MoveWindowFocus(HwndOf(focus_.FocusedHid(button.index(), CanTakeFocus())));
+FormWindow::Hiding FormWindow::FocusedHiding(const ControlWindow& button) {
+  const toolkit::HandlerFocus::Hiding hiding = focus_.FocusedHides(button.index(), CanTakeFocus());
+  if (hiding.held) return Hiding::Held;
+  // Moved before the button hides, which would move it to the window in between.
+  MoveWindowFocus(HwndOf(hiding.focus));
+  return Hiding::Now;
+}
+
+void FormWindow::Showing(const ControlWindow& control) {
+  focus_.Showing(control.index());
 }
 
 void FormWindow::HandlerReturned() {
-  MoveWindowFocus(HwndOf(focus_.HandlerReturned(CanTakeFocus())));
+  const toolkit::HandlerFocus::Settled settled = focus_.HandlerReturned(CanTakeFocus());
+  MoveWindowFocus(HwndOf(settled.focus));
+  if (HWND held = HwndOf(settled.hide)) ShowWindow(held, SW_HIDE);
 }
 
 void FormWindow::ShowAsDefault(const ControlWindow& focused) {

@@ -93,9 +93,12 @@ class FormWindow final : public toolkit::Window {
   HWND NextFocus(const ControlWindow* from, bool backwards = false) const;
   // Whether `button` has the window's focus, or gets it back when the window is activated.
   bool HoldsFocus(const ControlWindow& button) const;
-  // Called as `button`, which held the window's focus, hides: the focus moves on. Inside a
-  // handler, where it stays is settled when the handler returns.
-  void HandOnFocus(const ControlWindow& button);
+  // Called before `button`, which holds the window's focus, hides. The focus never stays on a
+  // hidden button: outside a handler the next shown button of the order takes it now; inside
+  // one the button stays shown and focused (Held) until the handler returns.
+  enum class Hiding { Now, Held };
+  Hiding FocusedHiding(const ControlWindow& button);
+  void Showing(const ControlWindow& control);
   // Only the focused button looks like the default one: Enter presses it.
   void ShowAsDefault(const ControlWindow& focused);
 
