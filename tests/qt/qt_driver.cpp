@@ -33,6 +33,7 @@
 #include "toolkit/qt/qt_pictures.h"
 #include "toolkit/qt/qt_widgets.h"
 #include "toolkit/qt/qt_window.h"
+#include "toolkit/qt/wayland_title_bar.h"
 #include "toolkit/rules/padded_caption.h"
 
 namespace behaviour {
@@ -171,11 +172,15 @@ std::unique_ptr<Driver> MakeDriver() {
   return std::make_unique<QtDriver>();
 }
 
-QWidget& QtDriver::TopLevel(toolkit::Form& form) {
+QWidget& QtDriver::Client(toolkit::Form& form) {
   QWidget* surface =
       toolkit::qt::testing::SurfaceOf(dynamic_cast<toolkit::qt::QtWindow&>(form.window()));
   if (!surface) throw std::logic_error("the window has no widget");
   return *surface;
+}
+
+QWidget& QtDriver::TopLevel(toolkit::Form& form) {
+  return *Client(form).window();
 }
 
 QWidget& QtDriver::Widget(toolkit::Form& form, std::string_view control) {
@@ -214,7 +219,7 @@ void QtDriver::Press(toolkit::Form& form, Key key) {
   QWidget& window = TopLevel(form);
   Activate(window);
   QWidget* target = QApplication::focusWidget();
-  if (!target) target = &window;
+  if (!target) target = &Client(form);
   switch (key) {
     case Key::Tab:
       QTest::keyClick(target, Qt::Key_Tab);
@@ -238,7 +243,8 @@ std::string QtDriver::Focused(toolkit::Form& form) {
   QWidget& window = TopLevel(form);
   Activate(window);
   const QWidget* focused = QApplication::focusWidget();
-  if (!focused || focused == &window || focused->window() != &window) return "";
+  if (!focused || focused == &window || focused == &Client(form) || focused->window() != &window)
+    return "";
   return focused->objectName().toStdString();
 }
 
@@ -285,7 +291,7 @@ double QtDriver::Scale(toolkit::Form& form) {
 
 PixelRect QtDriver::Geometry(toolkit::Form& form, std::string_view control) {
   const QWidget& widget = Widget(form, control);
-  const QPoint origin = widget.mapTo(&TopLevel(form), QPoint(0, 0));
+  const QPoint origin = widget.mapTo(&Client(form), QPoint(0, 0));
   const double scale = Scale(form);
   const int left = ToDevice(origin.x(), scale);
   const int top = ToDevice(origin.y(), scale);
@@ -294,7 +300,9 @@ PixelRect QtDriver::Geometry(toolkit::Form& form, std::string_view control) {
 }
 
 PixelRect QtDriver::ClientArea(toolkit::Form& form) {
-  const QRect r = TopLevel(form).geometry();
+  const QWidget& top = TopLevel(form);
+  const QWidget& client = Client(form);
+  const QRect r(top.geometry().topLeft() + client.mapTo(&top, QPoint(0, 0)), client.size());
   const double scale = Scale(form);
   return {ToDevice(r.left(), scale), ToDevice(r.top(), scale), ToDevice(r.width(), scale),
           ToDevice(r.height(), scale)};
@@ -381,12 +389,12 @@ std::vector<std::string> QtDriver::WindowsShown() {
 Image QtDriver::Grab(toolkit::Form& form, std::string_view control) {
   const PixelRect at = Geometry(form, control);
   // Painted for the screen's density: device pixels, as Geometry counts them.
-  const QImage window = TopLevel(form).grab().toImage();
+  const QImage window = Client(form).grab().toImage();
   return ToImage(window, QRect(at.left, at.top, at.width, at.height));
 }
 
 Image QtDriver::Grab(toolkit::Form& form) {
-  const QImage window = TopLevel(form).grab().toImage();
+  const QImage window = Client(form).grab().toImage();
   return ToImage(window, window.rect());
 }
 
@@ -407,12 +415,16 @@ std::unique_ptr<DensityInUse> QtDriver::UseDensity(double factor) {
 }
 
 EtchShades QtDriver::Shades(toolkit::Form& form) {
-  const QPalette& palette = TopLevel(form).palette();
+  const QPalette& palette = Client(form).palette();
   return {ToColour(palette.color(QPalette::Dark)), ToColour(palette.color(QPalette::Light))};
 }
 
 void QtDriver::Minimise(toolkit::Form& form) {
-  TopLevel(form).showMinimized();
+  if (QAbstractButton* minimise = OwnTitleBarButton(TopLevel(form), "Minimise")) {
+    QTest::mouseClick(minimise, Qt::LeftButton);
+  } else {
+    TopLevel(form).showMinimized();
+  }
   QCoreApplication::processEvents();
 }
 
@@ -426,18 +438,56 @@ bool QtDriver::Minimised(toolkit::Form& form) {
 }
 
 void QtDriver::CloseBox(toolkit::Form& form) {
-  TopLevel(form).close();
+  if (QAbstractButton* close = OwnTitleBarButton(TopLevel(form), "Close")) {
+    QTest::mouseClick(close, Qt::LeftButton);
+  } else {
+    TopLevel(form).close();
+  }
 }
 
 Frame QtDriver::WindowFrame(toolkit::Form& form) {
   const QWidget& top = TopLevel(form);
   const Qt::WindowFlags flags = top.windowFlags();
   const QWindow* handle = top.windowHandle();
-  return {flags.testFlag(Qt::WindowMinimizeButtonHint),
-          flags.testFlag(Qt::WindowMaximizeButtonHint),
-          flags.testFlag(Qt::WindowCloseButtonHint) && flags.testFlag(Qt::WindowSystemMenuHint),
-          top.minimumSize() != top.maximumSize(),
-          top.parentWidget() != nullptr || (handle && handle->transientParent() != nullptr)};
+  Frame frame{flags.testFlag(Qt::WindowMinimizeButtonHint),
+              flags.testFlag(Qt::WindowMaximizeButtonHint),
+              flags.testFlag(Qt::WindowCloseButtonHint) && flags.testFlag(Qt::WindowSystemMenuHint),
+              top.minimumSize() != top.maximumSize(),
+              top.parentWidget() != nullptr || (handle && handle->transientParent() != nullptr)};
+  if (flags.testFlag(Qt::FramelessWindowHint)) {
+    // Nothing of the system's frame: what the window's own title bar offers.
+    const std::vector<std::string> offered = OwnTitleBarButtons(top);
+    const auto offers = [&offered](const char* name) {
+      return std::find(offered.begin(), offered.end(), name) != offered.end();
+    };
+    frame.minimiseBox = offers("Minimise");
+    frame.maximiseBox = offers("Maximise");
+    frame.closeBox = offers("Close");
+  }
+  return frame;
+}
+
+std::vector<std::string> QtDriver::OwnTitleBarButtons(const QWidget& window) {
+  std::vector<std::string> names;
+  if (!window.windowFlags().testFlag(Qt::FramelessWindowHint)) return names;
+  // By their type: qobject_cast does not tell them from the window's own buttons.
+  for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    if (dynamic_cast<const toolkit::qt::TitleBarButton*>(button) && !button->isHidden()) {
+      names.push_back(button->accessibleName().toStdString());
+    }
+  }
+  return names;
+}
+
+QAbstractButton* QtDriver::OwnTitleBarButton(const QWidget& window, std::string_view name) {
+  if (!window.windowFlags().testFlag(Qt::FramelessWindowHint)) return nullptr;
+  for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+    if (dynamic_cast<toolkit::qt::TitleBarButton*>(button) && !button->isHidden() &&
+        button->accessibleName() == ToQString(name)) {
+      return button;
+    }
+  }
+  return nullptr;
 }
 
 bool QtDriver::TakesInput(toolkit::Form& form) {

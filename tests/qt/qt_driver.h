@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QTimer>
 #include <QWidget>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "tests/behaviour/driver.h"
 #include "toolkit/qt/qt_toolkit.h"
@@ -52,8 +56,15 @@ class QtDriver final : public Driver {
 
   // For the checks that only make sense on Qt (fonts, window flags, palettes).
   static QWidget& TopLevel(toolkit::Form& form);
+  // The window's client area: its top-level widget, or on Wayland what that holds under the
+  // window's own title bar.
+  static QWidget& Client(toolkit::Form& form);
   static QWidget& Widget(toolkit::Form& form, std::string_view control);
   static void Activate(QWidget& window);
+  // Where the window is frameless (on Wayland), the names of the buttons that its own title bar
+  // offers, from left to right, and the one by that name; none elsewhere.
+  static std::vector<std::string> OwnTitleBarButtons(const QWidget& window);
+  static QAbstractButton* OwnTitleBarButton(const QWidget& window, std::string_view name);
 
  private:
   toolkit::qt::QtToolkit toolkit_;

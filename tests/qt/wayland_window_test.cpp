@@ -1,13 +1,16 @@
 // What a Wayland compositor asks of the two fixed-size windows, on a real one (headless Weston;
 // tests/qt/CMakeLists.txt). Elsewhere these tests are skipped.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QTest>
 #include <QWindow>
 #include <string>
+#include <vector>
 
 #include "tests/behaviour/main_window_fixture.h"
 #include "tests/qt/qt_driver.h"
+#include "ui/frmAbout.h"
 
 namespace behaviour {
 namespace {
@@ -36,7 +39,83 @@ class WaylandWindowTest : public MainWindowTest {
   }
 };
 
-// Qt's own title bar offers a maximise button on both windows, and its click asks exactly this.
+// Qt's own title bar there offers a maximise button whatever a window's flags say, and About a
+// minimise button too: both windows go without it and offer the buttons of the other builds on a
+// bar of their own, above the client area as it is elsewhere.
+TEST_F(WaylandWindowTest, EachWindowsOwnBarOffersJustItsButtonsAboveTheSameClientArea) {
+  struct Row {
+    toolkit::Form& form;
+    std::vector<std::string> buttons;
+    QSize client;  // at 96 dpi
+  };
+  const Row rows[] = {{window_, {"Minimise", "Close"}, {281, 265}},
+                      {OpenAbout(), {"Close"}, {289, 191}}};
+  for (const Row& row : rows) {
+    QWidget& top = QtDriver::TopLevel(row.form);
+    SCOPED_TRACE(top.objectName().toStdString());
+    EXPECT_TRUE(top.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(QtDriver::OwnTitleBarButtons(top), row.buttons);
+    // The compositor still has the window's title, for its task list.
+    EXPECT_EQ(top.windowHandle()->title().toStdString(), driver_.Title(row.form));
+
+    const QWidget& client = QtDriver::Client(row.form);
+    ASSERT_NE(&client, &top);
+    EXPECT_EQ(client.size(), row.client);
+    const int bar = client.y();
+    EXPECT_GT(bar, 0);
+    EXPECT_EQ(client.x(), 0);
+    EXPECT_EQ(top.size(), QSize(row.client.width(), row.client.height() + bar));
+    EXPECT_EQ(top.minimumSize(), top.maximumSize());
+  }
+}
+
+TEST_F(WaylandWindowTest, TheBarsCloseButtonUnloadsAboutAsOKDoes) {
+  Draw({1, 2, 3, 4});
+  driver_.Click(window_, "cmdPull");
+  const std::string balance = Balance();
+  ui::frmAbout& about = OpenAbout();
+  QAbstractButton* close = QtDriver::OwnTitleBarButton(QtDriver::TopLevel(about), "Close");
+  ASSERT_NE(close, nullptr);
+  QTest::mouseClick(close, Qt::LeftButton);
+  driver_.Pump();
+  EXPECT_FALSE(about.IsLoaded());
+  EXPECT_EQ(window_.about(), &about);
+  EXPECT_EQ(driver_.WindowsShown(), std::vector<std::string>{"Zarnel Slots v2"});
+  EXPECT_FALSE(driver_.ProgramEnded());
+  EXPECT_EQ(Balance(), balance);
+  // Built anew from its definition, as after OK.
+  EXPECT_EQ(driver_.Title(OpenAbout()), "About Zarnel Slots");
+}
+
+TEST_F(WaylandWindowTest, TheMainWindowsCloseButtonEndsTheProgramAsItsCloseBoxDoes) {
+  QAbstractButton* close = QtDriver::OwnTitleBarButton(QtDriver::TopLevel(window_), "Close");
+  ASSERT_NE(close, nullptr);
+  EXPECT_EQ(driver_.RunLoop([close] {
+    QTest::mouseClick(close, Qt::LeftButton);
+    return false;
+  }),
+            0);
+  EXPECT_FALSE(window_.IsLoaded());
+  EXPECT_EQ(driver_.WindowsShown(), std::vector<std::string>{});
+}
+
+// The protocol never tells a client that its window is minimised: what the button asks of Qt.
+TEST_F(WaylandWindowTest, TheMainWindowsMinimiseButtonAsksToMinimise) {
+  QWidget& top = QtDriver::TopLevel(window_);
+  QAbstractButton* minimise = QtDriver::OwnTitleBarButton(top, "Minimise");
+  ASSERT_NE(minimise, nullptr);
+  std::vector<Qt::WindowState> asked;
+  QObject::connect(top.windowHandle(), &QWindow::windowStateChanged, minimise,
+                   [&asked](Qt::WindowState state) { asked.push_back(state); });
+  QTest::mouseClick(minimise, Qt::LeftButton);
+  EXPECT_EQ(asked, std::vector<Qt::WindowState>{Qt::WindowMinimized});
+  LetTheCompositorAnswer(top);
+  EXPECT_FALSE(driver_.ProgramEnded());
+  EXPECT_TRUE(top.isVisible());
+}
+
+// A compositor may still ask a window to maximise (a key of its own), which is what Qt's own
+// title bar asked on both windows.
 TEST_F(WaylandWindowTest, AMaximiseRequestLeavesBothWindowsAtTheirSizeAndTheGamePlaying) {
   Draw({1, 2, 3, 4});
   driver_.Click(window_, "cmdPull");

@@ -40,7 +40,7 @@ TEST(WindowSurfaceTest, LinesCoverTheirRowsBelowAndRightOfTheirCoordinates) {
   QtDriver driver;
   LinesForm form(driver.Toolkit());
   form.Show();
-  const QImage surface = QtDriver::TopLevel(form).grab().toImage();
+  const QImage surface = QtDriver::Client(form).grab().toImage();
   const QColor gray(128, 128, 128), white(255, 255, 255), red(255, 0, 0);
   EXPECT_EQ(surface.pixelColor(40, 20), gray);
   EXPECT_EQ(surface.pixelColor(40, 21), white);

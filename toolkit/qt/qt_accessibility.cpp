@@ -91,9 +91,12 @@ AccessibleRoles::~AccessibleRoles() {
   QAccessible::removeFactory(&CreateInterface);
 }
 
-void ExposeWindow(QWidget& surface, const toolkit::FormDef& definition) {
-  SetRole(surface,
-          toolkit::ExposedAsDialog(definition) ? QAccessible::Dialog : QAccessible::Window);
+void ExposeWindow(QWidget& window, const toolkit::FormDef& definition) {
+  SetRole(window, toolkit::ExposedAsDialog(definition) ? QAccessible::Dialog : QAccessible::Window);
+}
+
+void ExposeClientArea(QWidget& surface) {
+  SetRole(surface, QAccessible::Client);
 }
 
 void ExposeControl(QWidget& widget, const toolkit::ControlDef& definition) {

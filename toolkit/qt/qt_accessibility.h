@@ -20,7 +20,10 @@ class AccessibleRoles final {
 };
 
 // The role a window's top-level widget shows to screen readers: a frame or a dialog.
-void ExposeWindow(QWidget& surface, const toolkit::FormDef& definition);
+void ExposeWindow(QWidget& window, const toolkit::FormDef& definition);
+// A client area under a title bar of the window's own: a plain pane of the window that shows
+// only the controls that are exposed.
+void ExposeClientArea(QWidget& surface);
 // The role of a control's widget, or none at all for one that is not exposed.
 void ExposeControl(QWidget& widget, const toolkit::ControlDef& definition);
 

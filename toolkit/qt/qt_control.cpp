@@ -11,6 +11,19 @@ QString WithoutAccessKeys(const std::string& caption) {
   return QString::fromStdString(caption).replace(u'&', QStringLiteral("&&"));
 }
 
+namespace {
+
+// The client area that holds a control: the top-level widget, or on Wayland what that holds
+// under the window's own title bar.
+WindowSurface* SurfaceHolding(QWidget& control) {
+  for (QWidget* up = control.parentWidget(); up; up = up->parentWidget()) {
+    if (auto* surface = dynamic_cast<WindowSurface*>(up)) return surface;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 QWidget& QtControl::Alive() const {
   if (!widget_) throw toolkit::ToolkitError("The control's window is gone");
   return *widget_;
@@ -35,7 +48,7 @@ void QtControl::SetCaption(const std::string& text) {
 
 void QtControl::SetVisible(bool visible) {
   QWidget& widget = Alive();
-  if (auto* surface = dynamic_cast<WindowSurface*>(widget.window())) {
+  if (WindowSurface* surface = SurfaceHolding(widget)) {
     if (visible) {
       surface->Showing(widget);
     } else if (surface->FocusedHiding(widget) == WindowSurface::Hiding::Held) {

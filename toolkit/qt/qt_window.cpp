@@ -17,6 +17,7 @@
 #include "toolkit/qt/qt_fonts.h"
 #include "toolkit/qt/qt_toolkit.h"
 #include "toolkit/qt/qt_widgets.h"
+#include "toolkit/qt/wayland_frame.h"
 #include "toolkit/rules/contrast.h"
 #include "toolkit/rules/separator_lines.h"
 
@@ -57,21 +58,21 @@ bool OnWayland() {
   return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-// Qt's own title bar on Wayland offers every window a maximise button, and a compositor may end
+// A compositor may still ask a window to maximise (a key of its own, a window menu), and may end
 // a client whose window keeps its size in a maximised state that it was given (Weston does, at
 // the next repaint). Before the compositor answers, the window comes back as a new one in no
 // state, at its fixed size. Both the watch and the deferred answer end with `hooks`.
-void RefuseMaximising(QWidget& surface, QObject& hooks) {
-  QObject::connect(surface.windowHandle(), &QWindow::windowStateChanged, &hooks,
-                   [&surface, &hooks](Qt::WindowState state) {
+void RefuseMaximising(QWidget& window, QObject& hooks) {
+  QObject::connect(window.windowHandle(), &QWindow::windowStateChanged, &hooks,
+                   [&window, &hooks](Qt::WindowState state) {
                      if (state != Qt::WindowMaximized && state != Qt::WindowFullScreen) return;
-                     // Not inside the title bar's click: hiding deletes the title bar.
+                     // Not inside the event that asked: hiding destroys the native window.
                      QMetaObject::invokeMethod(
                          &hooks,
-                         [&surface] {
-                           surface.hide();
-                           surface.windowHandle()->setWindowStates(Qt::WindowNoState);
-                           surface.show();
+                         [&window] {
+                           window.hide();
+                           window.windowHandle()->setWindowStates(Qt::WindowNoState);
+                           window.show();
                          },
                          Qt::QueuedConnection);
                    });
@@ -146,8 +147,9 @@ bool Press(QPushButton* button) {
 
 }  // namespace
 
-WindowSurface::WindowSurface(Qt::WindowFlags flags, std::vector<toolkit::LineDef> lines)
-    : QWidget(nullptr, flags), lines_(std::move(lines)) {}
+WindowSurface::WindowSurface(QWidget* parent, Qt::WindowFlags flags,
+                             std::vector<toolkit::LineDef> lines)
+    : QWidget(parent, flags), lines_(std::move(lines)) {}
 
 void WindowSurface::SetFocusOrder(toolkit::FocusOrder order, std::vector<QWidget*> controls) {
   const std::vector<std::size_t>& buttons = order.controls();
@@ -246,19 +248,19 @@ void WindowSurface::closeEvent(QCloseEvent* event) {
 }
 
 bool WindowHooks::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != window_.surface_) return false;
-  switch (event->type()) {
-    case QEvent::Close:
-      event->ignore();
-      // The unload that the program may answer with destroys this object.
-      if (!window_.toolkit_.ended()) window_.events_.CloseRequested();
-      return true;
-    case QEvent::PaletteChange:
-      window_.ApplyColors();
-      return false;
-    default:
-      return false;
+  if (!window_.surface_) return false;
+  // The close command comes to the top-level widget; the client area's palette is the one that
+  // its controls' colours are measured against.
+  if (event->type() == QEvent::Close && watched == &window_.TopLevel()) {
+    event->ignore();
+    // The unload that the program may answer with destroys this object.
+    if (!window_.toolkit_.ended()) window_.events_.CloseRequested();
+    return true;
   }
+  if (event->type() == QEvent::PaletteChange && watched == window_.surface_) {
+    window_.ApplyColors();
+  }
+  return false;
 }
 
 QtWindow::QtWindow(QtToolkit& toolkit, const toolkit::FormDef& definition,
@@ -268,14 +270,22 @@ QtWindow::QtWindow(QtToolkit& toolkit, const toolkit::FormDef& definition,
   // failure thrown, before the constructor returns.
   PictureDecodes pictures(toolkit_, definition);
   toolkit_.RegisterFaces();
-  surface_ = new WindowSurface(FlagsFor(definition), definition.lines);
+  if (OnWayland()) {
+    // Qt's own title bar there offers a maximise button whatever the flags say: the window
+    // draws its own.
+    auto* frame = new WaylandFrame(FlagsFor(definition));
+    surface_ = new WindowSurface(frame, Qt::Widget, definition.lines);
+  } else {
+    surface_ = new WindowSurface(nullptr, FlagsFor(definition), definition.lines);
+  }
   try {
     Build(definition, pictures);
   } catch (...) {
-    delete surface_;
+    delete &TopLevel();
     throw;
   }
   surface_->installEventFilter(hooks_.get());
+  if (&TopLevel() != surface_) TopLevel().installEventFilter(hooks_.get());
   toolkit_.WindowLoaded(*this);
 }
 
@@ -283,23 +293,33 @@ QtWindow::~QtWindow() {
   // First of all: from here on nothing of Qt calls into this object.
   hooks_.reset();
   if (surface_) {
-    surface_->hide();
-    surface_->deleteLater();
+    TopLevel().hide();
+    TopLevel().deleteLater();
   }
   toolkit_.WindowUnloaded(*this);
 }
 
 void QtWindow::Build(const toolkit::FormDef& definition, PictureDecodes& decodes) {
+  QWidget& top = TopLevel();
   surface_->setObjectName(QString::fromStdString(definition.name));
   windowFont_ = definition.font;
-  ExposeWindow(*surface_, definition);
+  ExposeWindow(top, definition);
   announcer_ = new Announcer(*surface_);
   const QSize client(Px(definition.clientWidth), Px(definition.clientHeight));
   surface_->setFixedSize(client);
+  if (auto* frame = dynamic_cast<WaylandFrame*>(&top)) {
+    frame->setObjectName(surface_->objectName());
+    ExposeClientArea(*surface_);
+    frame->Hold(*surface_);
+  }
   if (definition.screenPosition) {
     // The client area's corner, not the frame's.
-    surface_->setGeometry(QRect(
-        QPoint(Px(definition.screenPosition->left), Px(definition.screenPosition->top)), client));
+    const QPoint corner(Px(definition.screenPosition->left), Px(definition.screenPosition->top));
+    if (&top == surface_) {
+      surface_->setGeometry(QRect(corner, client));
+    } else {
+      top.move(corner - surface_->pos());
+    }
   }
   SetCaption(definition.caption);
 
@@ -415,17 +435,18 @@ toolkit::Control& QtWindow::FindControl(std::string_view name) {
 }
 
 void QtWindow::SetCaption(const std::string& text) {
-  surface_->setWindowTitle(QString::fromStdString(text));
+  TopLevel().setWindowTitle(QString::fromStdString(text));
 }
 
 void QtWindow::Show() {
-  surface_->show();
-  if (!screenWatched_ && surface_->windowHandle()) {
+  QWidget& top = TopLevel();
+  top.show();
+  if (!screenWatched_ && top.windowHandle()) {
     // A screen of another density: the fonts are chosen again for it.
     screenWatched_ = true;
-    QObject::connect(surface_->windowHandle(), &QWindow::screenChanged, hooks_.get(),
+    QObject::connect(top.windowHandle(), &QWindow::screenChanged, hooks_.get(),
                      [this] { ApplyFonts(); });
-    if (OnWayland()) RefuseMaximising(*surface_, *hooks_);
+    if (OnWayland()) RefuseMaximising(top, *hooks_);
   }
   if (!shown_) {
     shown_ = true;
@@ -433,16 +454,14 @@ void QtWindow::Show() {
   } else if (OnWayland()) {
     // A Wayland client can neither learn that its window is minimised nor un-minimise or raise
     // it: the window comes back as a new one, which the compositor shows on top.
-    surface_->hide();
-    surface_->show();
+    top.hide();
+    top.show();
   } else {
     // A shown window comes back from the task bar and to the top, as a new one opens.
-    if (surface_->isMinimized()) {
-      surface_->setWindowState(surface_->windowState() & ~Qt::WindowMinimized);
-    }
-    surface_->raise();
+    if (top.isMinimized()) top.setWindowState(top.windowState() & ~Qt::WindowMinimized);
+    top.raise();
   }
-  surface_->activateWindow();
+  top.activateWindow();
 }
 
 void QtWindow::Announce(const std::string& text) {
@@ -450,7 +469,7 @@ void QtWindow::Announce(const std::string& text) {
 }
 
 void QtWindow::Hide() {
-  if (surface_) surface_->hide();
+  if (surface_) TopLevel().hide();
 }
 
 }  // namespace toolkit::qt

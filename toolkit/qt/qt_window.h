@@ -21,12 +21,12 @@ namespace toolkit::qt {
 class QtToolkit;
 class PictureDecodes;
 
-// The top-level widget of a window: its client area. It draws the window's lines, turns Enter
-// and Esc that no button took into the default and cancel buttons, and hands the frame's close
-// command to the window.
+// A window's client area: the top-level widget itself, or on Wayland what it holds under its
+// title bar. It draws the window's lines and turns Enter and Esc that no button took into the
+// default and cancel buttons.
 class WindowSurface final : public QWidget {
  public:
-  WindowSurface(Qt::WindowFlags flags, std::vector<toolkit::LineDef> lines);
+  WindowSurface(QWidget* parent, Qt::WindowFlags flags, std::vector<toolkit::LineDef> lines);
 
   void SetDefaultButton(QPushButton* button) { defaultButton_ = button; }
   void SetCancelButton(QPushButton* button) { cancelButton_ = button; }
@@ -65,11 +65,10 @@ class WindowSurface final : public QWidget {
 
 class QtWindow;
 
-// What a window hears from Qt: its surface's close command and new palettes (as their event
-// filter), changes of its screen and window state and its buttons' clicks (as the context of
-// those connections).
-// Qt ends every filter and connection of an object when it is destroyed, so the window ends
-// them all, in one place, by destroying this.
+// What a window hears from Qt: its frame's close command and its surface's new palettes (as
+// their event filter), changes of its screen and window state and its buttons' clicks (as the
+// context of those connections). Qt ends every filter and connection of an object when it is
+// destroyed, so the window ends them all, in one place, by destroying this.
 class WindowHooks final : public QObject {
  public:
   explicit WindowHooks(QtWindow& window) : window_(window) {}
@@ -101,6 +100,8 @@ class QtWindow final : public toolkit::Window {
 
  private:
   friend class WindowHooks;
+  // The window's top-level widget: the surface, or on Wayland the frame that holds it.
+  QWidget& TopLevel() const { return *surface_->window(); }
   void Build(const toolkit::FormDef& definition, PictureDecodes& decodes);
   QWidget* CreateWidget(const toolkit::ControlDef& definition, QWidget* parent);
   // The definitions' fonts for the density of the screen that the window is on.
