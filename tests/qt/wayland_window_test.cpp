@@ -1,15 +1,20 @@
 // What a Wayland compositor asks of the two fixed-size windows, on a real one (headless Weston;
 // tests/qt/CMakeLists.txt). Elsewhere these tests are skipped.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "tests/behaviour/main_window_fixture.h"
 #include "tests/qt/qt_driver.h"
+#include "toolkit/rules/contrast.h"
 #include "ui/frmAbout.h"
 
 namespace behaviour {
@@ -28,6 +33,11 @@ class WaylandWindowTest : public MainWindowTest {
       if (widget->objectName() == "frmAbout" && widget->isVisible()) return widget;
     }
     return nullptr;
+  }
+
+  static toolkit::Rgb ToRgb(const QColor& color) {
+    return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+            static_cast<std::uint8_t>(color.blue())};
   }
 
   // Long enough for the compositor to answer and for the windows to repaint: a compositor that
@@ -67,6 +77,64 @@ TEST_F(WaylandWindowTest, EachWindowsOwnBarOffersJustItsButtonsAboveTheSameClien
     EXPECT_EQ(top.size(), QSize(row.client.width(), row.client.height() + bar));
     EXPECT_EQ(top.minimumSize(), top.maximumSize());
   }
+}
+
+// The bar takes its colours from the theme, so that its caption reads on each of them.
+TEST_F(WaylandWindowTest, TheBarsCaptionReadsOnEveryTheme) {
+  for (const Theme theme : {Theme::Light, Theme::Dark, Theme::HighContrast}) {
+    SCOPED_TRACE(static_cast<int>(theme));
+    const auto inUse = driver_.UseTheme(theme);
+    QWidget& top = QtDriver::TopLevel(window_);
+    const int bar = QtDriver::Client(window_).y();
+    const QImage shown = top.grab().toImage();
+    const double scale = top.devicePixelRatioF();
+    // Left of the caption: the bar's ground.
+    const QColor ground = shown.pixelColor(1, 1);
+    double strongest = 1;
+    for (int y = 0; y < static_cast<int>(bar * scale); ++y) {
+      for (int x = 0; x < shown.width() / 2; ++x) {
+        const QColor ink = shown.pixelColor(x, y);
+        strongest = std::max(strongest, toolkit::ContrastRatio(ToRgb(ink), ToRgb(ground)));
+      }
+    }
+    EXPECT_GE(strongest, toolkit::kMinimumTextContrast);
+    EXPECT_NE(ground, shown.pixelColor(1, static_cast<int>(bar * scale) + 1))
+        << "the bar does not stand apart from the client area";
+  }
+}
+
+// What a screen reader finds: the window named by its title, the bar's buttons by what they do,
+// and the window's controls as they are elsewhere.
+TEST_F(WaylandWindowTest, AScreenReaderFindsTheBarsButtonsAndTheControlsUnderIt) {
+  const auto find = [](QAccessibleInterface* in, QAccessible::Role role, const QString& name,
+                       const auto& self) -> QAccessibleInterface* {
+    if (in->role() == role && in->text(QAccessible::Name) == name) return in;
+    for (int i = 0; i < in->childCount(); ++i) {
+      if (QAccessibleInterface* found = self(in->child(i), role, name, self)) return found;
+    }
+    return nullptr;
+  };
+  struct Row {
+    toolkit::Form& form;
+    QAccessible::Role role;
+    std::vector<QString> buttons;
+  };
+  const Row rows[] = {{window_, QAccessible::Window, {"Minimise", "Close", "Pull", "About"}},
+                      {OpenAbout(), QAccessible::Dialog, {"Close", "OK"}}};
+  for (const Row& row : rows) {
+    QAccessibleInterface* window =
+        QAccessible::queryAccessibleInterface(&QtDriver::TopLevel(row.form));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), row.role);
+    EXPECT_EQ(window->text(QAccessible::Name).toStdString(), driver_.Title(row.form));
+    for (const QString& button : row.buttons) {
+      EXPECT_NE(find(window, QAccessible::Button, button, find), nullptr) << button.toStdString();
+    }
+    EXPECT_EQ(find(window, QAccessible::Button, "Maximise", find), nullptr);
+  }
+  EXPECT_EQ(find(QAccessible::queryAccessibleInterface(&QtDriver::TopLevel(*window_.about())),
+                 QAccessible::Button, "Minimise", find),
+            nullptr);
 }
 
 TEST_F(WaylandWindowTest, TheBarsCloseButtonUnloadsAboutAsOKDoes) {
