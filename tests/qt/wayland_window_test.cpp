@@ -71,10 +71,11 @@ TEST_F(WaylandWindowTest, EachWindowsOwnBarOffersJustItsButtonsAboveTheSameClien
     const QWidget& client = QtDriver::Client(row.form);
     ASSERT_NE(&client, &top);
     EXPECT_EQ(client.size(), row.client);
-    const int bar = client.y();
+    // A one-pixel outline round the bar and the client area.
+    const int bar = client.y() - 1;
     EXPECT_GT(bar, 0);
-    EXPECT_EQ(client.x(), 0);
-    EXPECT_EQ(top.size(), QSize(row.client.width(), row.client.height() + bar));
+    EXPECT_EQ(client.x(), 1);
+    EXPECT_EQ(top.size(), QSize(row.client.width() + 2, row.client.height() + bar + 2));
     EXPECT_EQ(top.minimumSize(), top.maximumSize());
   }
 }
@@ -88,8 +89,9 @@ TEST_F(WaylandWindowTest, TheBarsCaptionReadsOnEveryTheme) {
     const int bar = QtDriver::Client(window_).y();
     const QImage shown = top.grab().toImage();
     const double scale = top.devicePixelRatioF();
-    // Left of the caption: the bar's ground.
-    const QColor ground = shown.pixelColor(1, 1);
+    // Left of the caption, inside the outline: the bar's ground.
+    const QColor ground =
+        shown.pixelColor(static_cast<int>(3 * scale), static_cast<int>(3 * scale));
     double strongest = 1;
     for (int y = 0; y < static_cast<int>(bar * scale); ++y) {
       for (int x = 0; x < shown.width() / 2; ++x) {
@@ -98,7 +100,8 @@ TEST_F(WaylandWindowTest, TheBarsCaptionReadsOnEveryTheme) {
       }
     }
     EXPECT_GE(strongest, toolkit::kMinimumTextContrast);
-    EXPECT_NE(ground, shown.pixelColor(1, static_cast<int>(bar * scale) + 1))
+    EXPECT_NE(ground,
+              shown.pixelColor(static_cast<int>(3 * scale), static_cast<int>(bar * scale) + 1))
         << "the bar does not stand apart from the client area";
   }
 }

@@ -1,6 +1,7 @@
 #include "toolkit/qt/wayland_frame.h"
 
 #include <QCloseEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "toolkit/qt/wayland_title_bar.h"
@@ -12,7 +13,7 @@ WaylandFrame::WaylandFrame(Qt::WindowFlags flags)
     : QWidget(nullptr, (flags & Qt::WindowType_Mask) | Qt::FramelessWindowHint),
       bar_(new WaylandTitleBar(*this, flags)) {
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setContentsMargins(1, 1, 1, 1);  // the outline
   layout->setSpacing(0);
   // The window follows the client area's fixed size and the bar's height, and nothing else.
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -34,6 +35,12 @@ void WaylandFrame::changeEvent(QEvent* event) {
       break;
   }
   QWidget::changeEvent(event);
+}
+
+void WaylandFrame::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  painter.setPen(QPen(palette().color(QPalette::Shadow), 0));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void WaylandFrame::closeEvent(QCloseEvent* event) {
