@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/random_source.h"
@@ -225,6 +226,129 @@ TEST_F(Windows, ADensityChangeKeepsThePicturesSharp) {
             2.0);
       }
     }
+  }
+}
+
+// How a frame's top edge runs beside its caption, read from the frame's pixels.
+struct CaptionOnEdge {
+  int edgeRow = -1;  // the edge's first row
+  int leftGap = 0;   // background pixels on that row between the edge and the caption's ink
+  int rightGap = 0;
+  bool edgeOnBothSides = false;  // the edge goes on past each gap
+  int inkTop = -1;               // the caption's ink rows, descenders too
+  int inkBottom = -1;
+};
+
+// `lineHeight`: the height of a line in the frame's font, the caption's row.
+CaptionOnEdge ReadCaptionOnEdge(const behaviour::Image& frame, int lineHeight) {
+  const behaviour::Colour background = frame.at(0, 0);  // above the edge, left of the caption
+  const auto ink = [&](int x, int y) { return !(frame.at(x, y) == background); };
+  // A row that is ink more than half across is the edge, not text.
+  const auto isEdge = [&](int y) {
+    int inked = 0;
+    for (int x = 0; x < frame.width; ++x) inked += ink(x, y);
+    return 2 * inked > frame.width;
+  };
+  CaptionOnEdge read;
+  int lastEdgeRow = -1;
+  for (int y = 0; y < lineHeight; ++y) {
+    if (!isEdge(y)) continue;
+    if (read.edgeRow < 0) read.edgeRow = y;
+    lastEdgeRow = y;
+  }
+  if (read.edgeRow < 0) return read;
+  // The frame's sides and their rounded corners below the edge: the ink that reaches the row
+  // below the caption's, which no letter does.
+  const int below = std::min(lineHeight, frame.height - 1);
+  const auto at = [&](int x, int y) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width) +
+           static_cast<std::size_t>(x);
+  };
+  std::vector<bool> side(static_cast<std::size_t>(frame.width) *
+                         static_cast<std::size_t>(frame.height));
+  std::vector<std::pair<int, int>> next;
+  for (int x = 0; x < frame.width; ++x) {
+    if (ink(x, below)) next.emplace_back(x, below);
+  }
+  while (!next.empty()) {
+    const auto [x, y] = next.back();
+    next.pop_back();
+    if (x < 0 || x >= frame.width || y <= lastEdgeRow || y > below || side[at(x, y)] ||
+        !ink(x, y)) {
+      continue;
+    }
+    side[at(x, y)] = true;
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) next.emplace_back(x + dx, y + dy);
+    }
+  }
+  int capLeft = -1;
+  int capRight = -1;
+  for (int y = 0; y < lineHeight; ++y) {
+    if (y >= read.edgeRow && y <= lastEdgeRow) continue;
+    for (int x = 0; x < frame.width; ++x) {
+      if (!ink(x, y) || side[at(x, y)]) continue;
+      capLeft = capLeft < 0 ? x : std::min(capLeft, x);
+      capRight = std::max(capRight, x);
+      if (read.inkTop < 0) read.inkTop = y;
+      read.inkBottom = y;
+    }
+  }
+  if (capLeft < 0) return read;
+  int x = capLeft - 1;
+  while (x >= 0 && !ink(x, read.edgeRow)) --x;
+  read.leftGap = capLeft - 1 - x;
+  const bool edgeOnLeft = x >= 0;
+  x = capRight + 1;
+  while (x < frame.width && !ink(x, read.edgeRow)) ++x;
+  read.rightGap = x - capRight - 1;
+  read.edgeOnBothSides = edgeOnLeft && x < frame.width;
+  return read;
+}
+
+// The frame's top edge is broken around its caption with a small gap on each side that grows
+// with the density, and passes through the caption's letters, not above or below them.
+void ExpectCaptionClearOfTheEdge(behaviour::Win32Driver& driver, toolkit::Form& form,
+                                 double scale) {
+  const int lineHeight = driver.MeasureText(form, "fraPayouts").lineHeight;
+  const CaptionOnEdge read = ReadCaptionOnEdge(driver.Grab(form, "fraPayouts"), lineHeight);
+  ASSERT_GE(read.edgeRow, 0) << "no top edge";
+  ASSERT_GE(read.inkTop, 0) << "no caption";
+  EXPECT_TRUE(read.edgeOnBothSides);
+  const int fewest = static_cast<int>(2 * scale);
+  const int most = static_cast<int>(6 * scale);
+  EXPECT_GE(read.leftGap, fewest);
+  EXPECT_GE(read.rightGap, fewest);
+  EXPECT_LE(read.leftGap, most);
+  EXPECT_LE(read.rightGap, most);
+  const int quarter = (read.inkBottom - read.inkTop + 1) / 4;
+  EXPECT_GE(read.edgeRow, read.inkTop + quarter) << "the edge runs along the caption's top";
+  EXPECT_LE(read.edgeRow, read.inkBottom - quarter) << "the edge runs along its foot";
+}
+
+// Where the window starts, after a move to a monitor of each other density, and in the schemes
+// whose frames are drawn without the visual style.
+TEST_F(Windows, TheFramesEdgeLeavesAGapOnEachSideOfItsCaption) {
+  HWND window = Window(*main_);
+  const UINT started = GetDpiForWindow(window);
+  std::vector<UINT> densities{started};
+  for (const UINT dpi : {96u, 120u, 144u, 192u}) {
+    if (dpi != started) densities.push_back(dpi);
+  }
+  for (const UINT dpi : densities) {
+    SCOPED_TRACE(std::to_string(dpi) + " dpi" + (dpi == started ? " from the start" : ""));
+    if (dpi != started) {
+      RECT suggested{};
+      GetWindowRect(window, &suggested);
+      SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                   reinterpret_cast<LPARAM>(&suggested));
+    }
+    ExpectCaptionClearOfTheEdge(driver_, *main_, dpi / 96.0);
+  }
+  for (const behaviour::Theme theme : {behaviour::Theme::Dark, behaviour::Theme::HighContrast}) {
+    SCOPED_TRACE(theme == behaviour::Theme::Dark ? "dark" : "high contrast");
+    const auto inUse = driver_.UseTheme(theme);
+    ExpectCaptionClearOfTheEdge(driver_, *main_, densities.back() / 96.0);
   }
 }
 

@@ -15,6 +15,7 @@
 #include "toolkit/rules/picture_decode_size.h"
 #include "toolkit/rules/separator_lines.h"
 #include "toolkit/rules/window_faces.h"
+#include "toolkit/win32/group_box.h"
 #include "toolkit/win32/window_placement.h"
 
 namespace toolkit::win32 {
@@ -59,6 +60,26 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
   const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
   if (message == WM_SETFOCUS) reinterpret_cast<ControlWindow*>(button)->TookFocus();
   return result;
+}
+
+// A frame paints itself (group_box.h), at its window's density, which a move to a monitor of
+// another density changes for the window before the system would tell the control.
+LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                           DWORD_PTR frame) {
+  if (message != WM_PAINT && message != WM_PRINTCLIENT) {
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+  }
+  FormWindow& form = reinterpret_cast<ControlWindow*>(frame)->form();
+  PAINTSTRUCT paint{};
+  HDC dc = message == WM_PAINT ? BeginPaint(hwnd, &paint) : reinterpret_cast<HDC>(wParam);
+  // Nothing may unwind through the window system's frames.
+  try {
+    PaintGroupBox(hwnd, dc, form.dpi());
+  } catch (const std::exception& error) {
+    form.toolkit().ReportUnhandledError(error.what());
+  }
+  if (message == WM_PAINT) EndPaint(hwnd, &paint);
+  return 0;
 }
 
 // The window's data points at an object of ours, which its class's procedure finds there, until
@@ -117,6 +138,12 @@ void ControlWindow::Create(HWND parent, HINSTANCE instance, const wchar_t* pictu
       throw toolkit::ToolkitError("Watching the focus of " + definition_.name + " failed");
     }
     registrations_.emplace_back([hwnd = hwnd_] { RemoveWindowSubclass(hwnd, ButtonProc, 0); });
+  }
+  if (definition_.kind == toolkit::ControlKind::Frame) {
+    if (!SetWindowSubclass(hwnd_, FrameProc, 0, reinterpret_cast<DWORD_PTR>(this))) {
+      throw toolkit::ToolkitError("Painting the frame " + definition_.name + " failed");
+    }
+    registrations_.emplace_back([hwnd = hwnd_] { RemoveWindowSubclass(hwnd, FrameProc, 0); });
   }
 }
 

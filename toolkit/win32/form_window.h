@@ -84,6 +84,8 @@ class FormWindow final : public toolkit::Window {
 
   HWND hwnd() const { return hwnd_; }
   Win32Toolkit& toolkit() const { return toolkit_; }
+  // The density the window is laid out for.
+  UINT dpi() const { return dpi_; }
   // Takes the on-screen window and its controls down now; the object stays until its form
   // lets it go.
   void DestroyNow();
