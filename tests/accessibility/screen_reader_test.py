@@ -94,8 +94,10 @@ class ScriptedGame:
         self.process = subprocess.Popen([GAME, *pulls], env=env)
         self.app = pump(self._find_app)
         if not self.app:
+            status = self.process.poll()
             self.close()
-            raise AssertionError("the game did not appear on the accessibility bus")
+            raise AssertionError("the game did not appear on the accessibility bus (it %s)" % (
+                "was running" if status is None else "had ended with status %d" % status))
         self.main = pump(lambda: self.window("frame", MAIN_TITLE))
         if not self.main:
             self.close()
