@@ -88,6 +88,16 @@ Registration PointerIn(HWND hwnd) {
   return Registration([hwnd] { SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0); });
 }
 
+// Subclasses `hwnd` with `proc`, which finds `control` in its reference data, until the
+// registration goes; `failure` says what did not work otherwise.
+Registration Subclass(HWND hwnd, SUBCLASSPROC proc, ControlWindow& control,
+                      const std::string& failure) {
+  if (!SetWindowSubclass(hwnd, proc, 0, reinterpret_cast<DWORD_PTR>(&control))) {
+    throw toolkit::ToolkitError(failure);
+  }
+  return Registration([hwnd, proc] { RemoveWindowSubclass(hwnd, proc, 0); });
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -134,16 +144,12 @@ void ControlWindow::Create(HWND parent, HINSTANCE instance, const wchar_t* pictu
     registrations_.push_back(PointerIn(hwnd_));
   }
   if (definition_.kind == toolkit::ControlKind::PushButton) {
-    if (!SetWindowSubclass(hwnd_, ButtonProc, 0, reinterpret_cast<DWORD_PTR>(this))) {
-      throw toolkit::ToolkitError("Watching the focus of " + definition_.name + " failed");
-    }
-    registrations_.emplace_back([hwnd = hwnd_] { RemoveWindowSubclass(hwnd, ButtonProc, 0); });
+    registrations_.push_back(Subclass(hwnd_, ButtonProc, *this,
+                                      "Watching the focus of " + definition_.name + " failed"));
   }
   if (definition_.kind == toolkit::ControlKind::Frame) {
-    if (!SetWindowSubclass(hwnd_, FrameProc, 0, reinterpret_cast<DWORD_PTR>(this))) {
-      throw toolkit::ToolkitError("Painting the frame " + definition_.name + " failed");
-    }
-    registrations_.emplace_back([hwnd = hwnd_] { RemoveWindowSubclass(hwnd, FrameProc, 0); });
+    registrations_.push_back(
+        Subclass(hwnd_, FrameProc, *this, "Painting the frame " + definition_.name + " failed"));
   }
 }
 
